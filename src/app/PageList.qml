@@ -1,0 +1,38 @@
+import QtQuick
+import Marlox
+
+// Every page, from the bottom to the top.
+UIManager {
+    readonly property alias spinner: spinner
+
+    anchors.fill: parent
+
+    // Start-up and the racing event
+    LoadingPage {}
+    SplashPage {}
+
+    // The celebrity events
+
+    // The account screens
+
+    // Tasks
+
+    // The map scene and the game scenes
+    SceneSlot { anchors.fill: parent }
+
+    // The HUD and what opens from it
+
+    // Pop-ups
+
+    // Loading covers
+
+    // System dialogs
+    ExitPage {}
+
+    Spinner {
+        id: spinner
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.large }
+        size: 84
+        visible: false
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/shell/ui_page.h"
+
+/// Asks whether to quit. The screen states toggle it with the back key.
+class CExitUIPage : public UIPage {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Q_INVOKABLE void OnYesClick();
+    Q_INVOKABLE void OnNoClick();
+
+    void ExitAnimationOver() override;
+};

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/fsm/game_state.h"
+
+#include <QMap>
+
+class UIManager;
+
+class CFSM : public SceneComponent {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    virtual void Init() {}
+    virtual void GameUpdate(float /*dt*/) {}
+    virtual void LateGameUpdate(float /*dt*/) {}
+};
+
+/// The app's one state machine, and the flow between its screens. Each section has a source file of its own.
+class CGameFSM : public CFSM {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // The scene
+    SCENE_REF(QQuickItem, loading)
+    SCENE_REF(QQuickItem, m_commonBG)
+    SCENE_VALUE(bool, DeleteAllPlayerPrefs, false)
+    SCENE_VALUE(bool, isGooglePlayBuild, false)
+    SCENE_VALUE(bool, for_testing, false)
+    SCENE_VALUE(bool, Allcolorchange, false)
+    SCENE_VALUE(QList<int>, ListofdummyTaskID, QList<int>())
+
+public:
+    // The machine (game_fsm.cpp)
+    static inline CGameFSM* S_FSM = nullptr;
+    static inline CGameState* m_previousState = nullptr;
+    static inline QString curGameSceneToLoad;
+    static inline QString curAssetBundleToLoad;
+
+    CGameFSM();
+    ~CGameFSM() override;
+
+    void Init() override;
+    void GameUpdate(float dt) override;
+    void LateGameUpdate(float dt) override;
+
+    /// The one way to change screens. A key without a state is ignored.
+    virtual void TransitionTo(CGameState::StateEvents key, bool aUseLoading = false);
+    void TransitionTo(CGameState* state);
+    static void AddState(CGameState* state);
+    /// Throws SceneError for a key that has a state already.
+    void AddTransition(CGameState* state, CGameState::StateEvents key);
+    static CGameState* GetStateByStateEvents(CGameState::StateEvents key);
+    CGameState* GetCurrentState() const { return m_currentState; }
+    /// NONE_STATE while there is no such state.
+    CGameState::StateEvents currentKey() const;
+    static CGameState::StateEvents previousKey();
+
+    CGameState* m_currentState = nullptr;
+    UIManager* m_UIManager = nullptr;
+    bool m_bPauseGame = false;
+
+    // Shortcuts
+    void ChangeToMain();
+    void ChangeToTouchTostart();
+    void ChangeToLoadingState() { TransitionTo(CGameState::LOADING); }
+    void ChangeToWelcomeVideoState() { TransitionTo(CGameState::CELEBRITY_WELCOME_VIDEO_STATE); }
+    void ChangeToInstructionVideoState() { TransitionTo(CGameState::INSTRUCTION_VIDEO_STATE); }
+    void ChangeToPlayerProfileState() { TransitionTo(CGameState::PLAYER_PROFILE_STATE); }
+    void ChangeToPlayerEditProfileState() { TransitionTo(CGameState::PLAYER_EDIT_PROFILE_STATE); }
+    void ChangeToSignUpState() { TransitionTo(CGameState::SIGN_UP_STATE); }
+    void OnRegistrationSubmitClick() { TransitionTo(CGameState::SIGN_UP_STATE); }
+    void ChangeToLeaderBoardState() { TransitionTo(CGameState::LEADERBOARD_STATE); }
+    void ChangeToMapliststate() { TransitionTo(CGameState::MAP_LIST_STATE); }
+    void ChangeToQRliststate() { TransitionTo(CGameState::QR_LIST_STATE); }
+    void ChangeToHelpState() { TransitionTo(CGameState::HELP_STATE); }
+    void ChangeToLegalState() { TransitionTo(CGameState::LEGAL_STATE); }
+    void ChangeToRegistrationOTPState() { TransitionTo(CGameState::REGISTRATION_OTP_STATE); }
+    void ChangeToSplashScreenState() { TransitionTo(CGameState::SPLASHSCREEN_STATE); }
+    void ChangeToGooglePrivateProfileState() { TransitionTo(CGameState::GOOGLE_PRIVATE_PROFILE_STATE); }
+    void ChangeToGameselection() { TransitionTo(CGameState::GAME_SELECTION_STATE); }
+    void ChangeToRegistration() { TransitionTo(CGameState::REGISTRATION_MOBNO_STATE); }
+    void ChangeToCelebrityMapActivity() { TransitionTo(CGameState::CELEBRITY_MAP_ACTIVITY); }
+    void ChangeToCelebrityQRCodeActivity() { TransitionTo(CGameState::CELEBRITY_QRSCAN_ACTIVITY); }
+    void ChangeToRaceGameState() { TransitionTo(CGameState::RACE_GAME); }
+    void ChangeToMainmenuState() { TransitionTo(CGameState::MAIN_MENU); }
+    void ChangeToGamelaunchState() { TransitionTo(CGameState::GAME_LAUNCH_STATE); }
+    void ChangeToForceupdateState() { TransitionTo(CGameState::FORCE_UPDATE); }
+
+    /// The click of a page's button.
+    void PlayButtonSound() const;
+
+    // Start-up and the racing event
+    QString gameid = "101";
+    QString GameLeaderboardid = "19122019001";
+    QString user_id;
+    bool IsIndian = false;
+    bool m_firstTimeUser = false;
+
+    // The runner
+
+    // The way into the celebrity events
+    int currselectedID = 0;
+    int favouriteselectedID = 0;
+    bool TournamentIsLive = true;
+    bool FetchedUserProfileForGooglePlay = false;
+    bool Video_load = true;
+    bool hasSeenFavoritePage = false;
+    bool home_bannerselected = false;
+    bool task_bannerselected = false;
+
+    // Location
+    bool doOnceprofileSaveForStartDetection = false;
+    double DistanceInKMRequiredForTasks = 100.0;
+    double DistanceInKMRequiredForTasksCompletion = 10.0;
+    int Gme_TaskID = 0;
+
+    // Task scoring
+    QList<int> ListofTaskID;
+    qint64 cur_taskScore = 0;
+
+    // The map and game scenes
+    bool mapsceneloaded = false;
+
+    // The main-bar router
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+private:
+    static inline QList<CGameState*> m_lstGameStates;
+    QMap<CGameState::StateEvents, CGameState*> m_DictGameStates;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/shell/ui_page.h"
+
+// Pages that only show something.
+
+class CSplashScreenUIPage : public UIPage {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+class CLoadingPage : public UIPage {
+    Q_OBJECT
+    QML_ELEMENT
+};
