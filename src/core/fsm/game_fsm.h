@@ -119,8 +119,16 @@ public:
     QList<int> ListofTaskID;
     qint64 cur_taskScore = 0;
 
-    // The map and game scenes
+    // The map and game scenes (events/tasks/game_fsm_scenes.cpp)
+    void LoadMapScene();
+    static void UnLoadMapScene();
+    void ChangeToCelebrityGameActivity();
+    void PlayGame();
+    /// Opens the camera scanner.
+    static void LoadQRCodeAfterScanClick();
+
     bool mapsceneloaded = false;
+    float game_score = 0;
 
     // The main-bar router
 

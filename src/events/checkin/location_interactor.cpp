@@ -1,0 +1,3 @@
+#include "events/checkin/location_interactor.h"
+
+#include "moc_location_interactor.cpp"

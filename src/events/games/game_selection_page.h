@@ -1,0 +1,11 @@
+#pragma once
+
+#include "events/games/mini_game_page.h"
+
+class CGameSelectionUIPage : public MiniGamePage {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void refreshIcons() {}
+};

@@ -1,0 +1,3 @@
+#include "events/games/gameplay_confirmation_page.h"
+
+#include "moc_gameplay_confirmation_page.cpp"
