@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Marlox
 
@@ -20,11 +19,7 @@ DropdownWidget {
     color: Theme.text
     implicitWidth: 800
     implicitHeight: Theme.touch
-    onOpenChanged: {
-        if (open)
-            sheet.parent = canvas()
-        sheet.active = open
-    }
+    onOpenChanged: sheet.parent = open ? canvas() : dropdown
 
     FieldFrame { id: frame; icon: dropdown.icon; lit: dropdown.open; dimmed: !dropdown.interactable }
 
@@ -43,11 +38,5 @@ DropdownWidget {
         name: "expand_more"
         color: Theme.textMuted
     }
-    Loader {
-        id: sheet
-        anchors.fill: parent
-        z: 900
-        active: false
-        sourceComponent: DropdownSheet { owner: dropdown; title: dropdown.title }
-    }
+    DropdownSheet { id: sheet; owner: dropdown; title: dropdown.title }
 }

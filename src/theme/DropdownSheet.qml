@@ -9,7 +9,10 @@ Item {
     required property DropdownWidget owner
     property string title
 
-    Component.onCompleted: forceActiveFocus()
+    anchors.fill: parent
+    z: 900
+    visible: owner.open && parent !== owner
+    onVisibleChanged: visible ? forceActiveFocus() : focus = false
     Keys.onEscapePressed: owner.open = false
 
     ButtonWidget {
@@ -33,7 +36,7 @@ Item {
             spacing: 0
 
             Repeater {
-                model: sheet.owner.options
+                model: sheet.visible ? sheet.owner.options : []
 
                 ButtonWidget {
                     id: entry

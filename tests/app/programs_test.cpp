@@ -65,9 +65,9 @@ TEST_F(Programs, TheDriverAnswersEachLineAndEndsWhenTheAppQuits) {
                                       "\nshow EXIT_PAGE\ntap OnYesClick\nlook\n");
     EXPECT_EQ(outcome.status, 0);
     const QString done = R"({"ok":true})";
-    EXPECT_THAT(outcome.output, ElementsAre(done, HasText(R"("state":"SPLASHSCREEN_STATE")"),
-                                            HasText(R"({"ok":false,"error":)"), done, done,
-                                            R"({"ok":true,"quit":true})"));
+    EXPECT_THAT(outcome.output,
+                ElementsAre(done, HasText(R"("state":"SPLASHSCREEN_STATE")"),
+                            HasText(R"({"ok":false,"error":)"), done, done, R"({"ok":true,"quit":true})"));
     const QImage picture(shot);
     EXPECT_EQ(picture.size(), QSize(540, 960));
     EXPECT_NE(picture.pixel(270, 20), picture.pixel(270, 460));

@@ -45,7 +45,7 @@ TEST(StateMachine, AStateThatPassesOnAtEntryBecomesThePreviousOne) {
 
 TEST_F(Shell, AFaultySceneFailsAtLoadAndNamesTheFault) {
     const auto names = [](const char* text) { return ThrowsMessage<SceneError>(HasSubstr(text)); };
-    EXPECT_THAT([&] { load("CNoInternetPage {}"); }, names("m_tryagain_button"));
+    EXPECT_THAT([&] { load("ClipAnimator { Clip {} }"); }, names("property name"));
     load("CSplashScreenState {}");
     EXPECT_THAT([] { CGameFSM::S_FSM->Init(); }, names("SPLASHSCREEN_STATE"));
 }

@@ -116,9 +116,11 @@ TEST_F(FrameLoop, ARoutineAwaitsAnotherAndAReplyIsDeliveredInAFrame) {
 TEST_F(FrameLoop, ATapBetweenTwoFramesShowsBothOfItsEdges) {
     loop.input().feedPointer(true, {});
     loop.input().feedPointer(false, {});
-    for (const auto& expected : {std::tuple{true, true, false}, {false, false, true}, {false, false, false}}) {
+    for (const auto& expected :
+         {std::tuple{true, true, false}, {false, false, true}, {false, false, false}}) {
         loop.frame();
-        EXPECT_EQ(std::tuple(Input::pointerPressed(), Input::pointerHeld(), Input::pointerReleased()), expected);
+        EXPECT_EQ(std::tuple(Input::pointerPressed(), Input::pointerHeld(), Input::pointerReleased()),
+                  expected);
     }
 }
 

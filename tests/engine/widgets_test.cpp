@@ -76,7 +76,7 @@ TEST_F(Widgets, FieldsTakeKeysAndChoicesAndTheBackKeyClosesAnOpenList) {
 TEST_F(Widgets, TheCarouselComesToRestOnTheNearestItem) {
     load(R"(Carousel {
         id: carousel; width: 1000; height: 300
-        Repeater { model: 4; Panel { parent: carousel.strip; x: index * 700; width: 600; height: 300 } }
+        Repeater { parent: carousel.strip; model: 4; Panel { x: index * 700; width: 600; height: 300 } }
     })");
     auto* carousel = first<CarouselWidget>();
     QList<QQuickItem*> cards;

@@ -29,7 +29,8 @@ struct Http : Test {
     }
 
     QString redirectTo(const QString& target) {
-        return serve("HTTP/1.1 302 Found\r\nContent-Length: 0\r\nLocation: " + target.toLatin1() + "\r\n\r\n");
+        return serve("HTTP/1.1 302 Found\r\nContent-Length: 0\r\nLocation: " + target.toLatin1() +
+                     "\r\n\r\n");
     }
 
     static HttpReply outcome(const Future<HttpReply>& reply) {
@@ -46,8 +47,8 @@ struct Http : Test {
 } // namespace
 
 TEST_F(Http, PostsTheFormInOrderEscapedOnceAndLeavesTheQueryAlone) {
-    const HttpReply reply = outcome(
-        http.post(serve(success) + "/p?uid=%2B91", {{"uid", "%2B a&b"}, {"last", "é"}}, {{"check", "1\r\nX: 2"}}));
+    const HttpReply reply = outcome(http.post(serve(success) + "/p?uid=%2B91",
+                                              {{"uid", "%2B a&b"}, {"last", "é"}}, {{"check", "1\r\nX: 2"}}));
     EXPECT_EQ(reply.body, "ok");
     EXPECT_THAT(received, AllOf(HasText("POST /p?uid=%2B91 "), HasText("check: 1X: 2\r\n"),
                                 HasText("\r\n\r\nuid=%252B%20a%26b&last=%C3%A9")));
@@ -72,7 +73,8 @@ TEST_F(Http, AServiceIsReachedInPlainTextOnLoopbackOnlyRedirectsIncluded) {
     EXPECT_TRUE(outcome(http.getMedia(redirectTo(elsewhere))).ok());
     for (const QString& url : {elsewhere, redirectTo(elsewhere), QString()})
         EXPECT_FALSE(outcome(http.get(url)).ok()) << url.toStdString();
-    for (const QString& url : {QString("file:///etc/passwd"), QString("data:,x"), redirectTo("file:///etc/passwd")})
+    for (const QString& url :
+         {QString("file:///etc/passwd"), QString("data:,x"), redirectTo("file:///etc/passwd")})
         EXPECT_FALSE(outcome(http.getMedia(url)).ok()) << url.toStdString();
 }
 

@@ -41,7 +41,8 @@ TEST_F(Phone, TheLocationServiceFollowsTheReceiverAndItsSwitch) {
 }
 
 TEST_F(Phone, TheSimDecidesTheRegion) {
-    for (const auto& [sim, inRegion] : {std::pair{"405", true}, {"23415", false}, {"40", false}, {"", false}}) {
+    for (const auto& [sim, inRegion] :
+         {std::pair{"405", true}, {"23415", false}, {"40", false}, {"", false}}) {
         launch({"--sim", sim});
         EXPECT_EQ(Bridge::isCountryIndia(), inRegion) << sim;
     }
@@ -68,7 +69,8 @@ TEST_F(Phone, TheBridgeAnswersAndFallsBackWhenTheSystemFails) {
     EXPECT_EQ(Bridge::getMyLocalityName(19.07, 72.87), "");
     EXPECT_EQ(Bridge::getCityName(19.07, 72.87), "Failed to retrive city name E01");
     Bridge::OpenPlayServices();
-    EXPECT_THAT(phone().openedLinks(), ElementsAre(HasText("/store/apps/details?id=com.google.android.play.games")));
+    EXPECT_THAT(phone().openedLinks(),
+                ElementsAre(HasText("/store/apps/details?id=com.google.android.play.games")));
 }
 
 TEST_F(Phone, AScoreIsReportedInItsBandAndAVisitNotAtAll) {

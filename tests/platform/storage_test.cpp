@@ -47,7 +47,8 @@ TEST_F(Storage, PreferencesSurviveARestartAndTheObscuredOnesAreUnreadableAndPriv
 
     const QByteArray stored = SaveJsonFile::Load("preferences.dat");
     EXPECT_FALSE(stored.isEmpty() || stored.contains("PlayerID") || stored.contains("9876543210"));
-    EXPECT_FALSE(QFile::permissions(dataPath("preferences.dat")).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(
+        QFile::permissions(dataPath("preferences.dat")).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
 
     PrefStore::DeleteAll();
     EXPECT_FALSE(PrefStore::HasKey("PlayerID") || PlainPrefs::HasKey("App_Launch_First_Time"));
@@ -93,7 +94,8 @@ TEST_F(Storage, AFileNameCannotLeadOutOfTheFolder) {
     const DataFolder inner(dataPath("inner"));
     outer.write("secret", "kept");
     for (const QString& name : {QString("../secret"), dataPath("secret"), QString(".."), QString()}) {
-        EXPECT_FALSE(inner.read(name) || inner.write(name, "x") || inner.append(name, "x") || inner.remove(name));
+        EXPECT_FALSE(inner.read(name) || inner.write(name, "x") || inner.append(name, "x") ||
+                     inner.remove(name));
     }
     EXPECT_EQ(outer.read("secret"), "kept");
 }
@@ -106,7 +108,8 @@ TEST_F(Storage, ABinaryFileGivesItsRecordBackOrIsReplacedByADefault) {
     SerializedSave::Save("lap", std::exchange(lap, {}));
     SerializedSave::Load("lap", lap, false);
     EXPECT_EQ(Json::write(lap), R"({"rider":"Asha","seconds":45,"splits":[0.1]})");
-    EXPECT_EQ(SerializedSave::DeserializeFromString<Lap>(SerializedSave::SerializeToString(lap))->seconds, 45);
+    EXPECT_EQ(SerializedSave::DeserializeFromString<Lap>(SerializedSave::SerializeToString(lap))->seconds,
+              45);
 
     SerializedSave::Save("lap", Other{"Ravi"});
     SerializedSave::Load("lap", lap, false);

@@ -9,7 +9,8 @@ protected:
     QQuickItem* load(const QByteArray& body) {
         launch();
         QQmlComponent blueprint(&driver().app().qml());
-        blueprint.setData("import QtQuick\nimport Marlox\nBackdrop {\n" + body + "\n}", QUrl("qrc:/Test.qml"));
+        blueprint.setData("import QtQuick\nimport Marlox\nBackdrop {\n" + body + "\n}",
+                          QUrl("qrc:/Test.qml"));
         scene = instantiate(&blueprint, driver().app().window().canvas());
         return scene;
     }
