@@ -7,6 +7,11 @@ Item {
 
     CGameFSM {
         objectName: "GameFSM"
+        _m_lstOfAvatar: [
+            ":/assets/pictures/avatars/0.png", ":/assets/pictures/avatars/1.png",
+            ":/assets/pictures/avatars/2.png", ":/assets/pictures/avatars/3.png",
+            ":/assets/pictures/avatars/4.png", ":/assets/pictures/avatars/5.png"
+        ]
         _loading: pages.spinner
         _m_commonBG: commonBackground
     }
@@ -14,6 +19,12 @@ Item {
     CLog { _m_CurrentUser: CLog.Lunmer; _m_UserLogColor: CLog.BrightBlue }
 
     CAnalyticManager {}
+
+    CPlayGamesScript {
+        _ProfileName: "Marlox Rider"
+        _LocalPlayerProfileIcon: ":/assets/pictures/avatars/0.png"
+        _LocalPlayerProfileIconHighRes: ":/assets/pictures/avatars/0.png"
+    }
 
     LogicScript {}
 

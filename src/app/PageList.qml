@@ -21,6 +21,7 @@ UIManager {
     SceneSlot { anchors.fill: parent }
 
     // The HUD and what opens from it
+    HudPage {}
 
     // Pop-ups
 

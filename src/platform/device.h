@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routine.h"
+
 #include <QImage>
 #include <QVariantMap>
 
@@ -76,6 +78,8 @@ public:
     virtual QList<GeoAddress> geocode(double latitude, double longitude) = 0;
     /// 0 when the game services can be used.
     virtual int playServicesStatus() = 0;
+    /// Asks the game services for the player's rank on a board. The answer is the error of a failed query.
+    virtual Future<QString> queryRank(const QString& leaderboard) = 0;
     /// False when the app is not installed.
     virtual bool launchApp(const QString& package) = 0;
     virtual int apiLevel() = 0;

@@ -130,7 +130,17 @@ public:
     bool mapsceneloaded = false;
     float game_score = 0;
 
-    // The main-bar router
+    // The main-bar router (main_bar_router.cpp): the HUD's buttons, by the current state
+    Q_INVOKABLE void OnHomeClick();
+    Q_INVOKABLE void OnProfileClick();
+    Q_INVOKABLE void OnLeaderBoardClick();
+    Q_INVOKABLE void OnHelpClick();
+    Q_INVOKABLE void OnLegalClick();
+
+    // Avatars (avatars.cpp), as resource paths
+    SCENE_VALUE(QStringList, m_lstOfAvatar, QStringList())
+    /// The first avatar for an id outside the list.
+    QString GetProfilePicForID(int id) const;
 
 protected:
     void Awake() override;

@@ -113,6 +113,12 @@ int SimulatedPhone::playServicesStatus() {
     return options_.playServices ? 0 : 1;
 }
 
+Future<QString> SimulatedPhone::queryRank(const QString& /*leaderboard*/) {
+    Future<QString> answer;
+    answer.resolve("No game services are connected");
+    return answer;
+}
+
 bool SimulatedPhone::launchApp(const QString& package) {
     require(Service::AppLaunch);
     if (apps_.contains(package))

@@ -64,6 +64,7 @@ public:
     QString simOperator() override;
     QList<GeoAddress> geocode(double latitude, double longitude) override;
     int playServicesStatus() override;
+    Future<QString> queryRank(const QString& leaderboard) override;
     bool launchApp(const QString& package) override;
     int apiLevel() override;
 

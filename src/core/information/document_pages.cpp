@@ -1,0 +1,3 @@
+#include "core/information/document_pages.h"
+
+#include "moc_document_pages.cpp"
