@@ -14,7 +14,10 @@ Item {
         ]
         _loading: pages.spinner
         _m_commonBG: commonBackground
+        _m_NetworkManager: network
     }
+
+    CNetworkManager { id: network }
 
     CLog { _m_CurrentUser: CLog.Lunmer; _m_UserLogColor: CLog.BrightBlue }
 

@@ -26,8 +26,12 @@ UIManager {
     // Pop-ups
 
     // Loading covers
+    NoInputPage {}
+    IngameLoadingPage {}
+    PotraitLoadingPage {}
 
     // System dialogs
+    NoInternetPage {}
     ExitPage {}
 
     Spinner {

@@ -7,7 +7,7 @@ CExitUIPage {
     _m_PageId: UIPage.EXIT_PAGE
     _m_PageAnimator: animator
 
-    PageAnimator { id: animator; target: page; card: card }
+    PageAnimator { id: animator; target: page; card: card; unscaled: true }
     Scrim {}
 
     DialogCard {

@@ -3,6 +3,7 @@
 #include "backend/analytics/analytic_manager.h"
 #include "core/fsm/game_fsm.h"
 #include "core/shell/ui_manager.h"
+#include "engine/game_time.h"
 #include "platform/device.h"
 
 void CExitUIPage::OnYesClick() {
@@ -33,6 +34,10 @@ void CExitUIPage::OnNoClick() {
 void CExitUIPage::ExitAnimationOver() {
     UIPage::ExitAnimationOver();
     m_UIManager->HidePage(EXIT_PAGE);
+}
+
+void CExitUIPage::OnGameUpdate(float /*dt*/) {
+    UIPage::OnGameUpdate(Time::unscaledDeltaTime());
 }
 
 #include "moc_exit_page.cpp"

@@ -12,4 +12,8 @@ public:
     Q_INVOKABLE void OnNoClick();
 
     void ExitAnimationOver() override;
+
+protected:
+    /// In real time, like the no-internet dialog that may raise it while the game stands still.
+    void OnGameUpdate(float dt) override;
 };

@@ -1,6 +1,7 @@
 #include "core/fsm/game_fsm.h"
 
 #include "backend/device/play_services_checker.h"
+#include "backend/network/network_manager.h"
 #include "core/shell/enum_name.h"
 #include "core/shell/ui_manager.h"
 #include "engine/game_time.h"
@@ -27,6 +28,7 @@ void CGameFSM::Start() {
     if (DeleteAllPlayerPrefs)
         PrefStore::DeleteAll();
     Init();
+    saveWinnertournamentdata();
     IsIndian = PlayServicesChecker::isCountryIndia();
     TransitionTo(CGameState::SPLASHSCREEN_STATE);
 }

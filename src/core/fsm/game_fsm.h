@@ -1,9 +1,11 @@
 #pragma once
 
+#include "backend/profile/event_user_profile.h"
 #include "core/fsm/game_state.h"
 
 #include <QMap>
 
+class CNetworkManager;
 class UIManager;
 
 class CFSM : public SceneComponent {
@@ -90,12 +92,32 @@ public:
     /// The click of a page's button.
     void PlayButtonSound() const;
 
-    // Start-up and the racing event
+    // Start-up and the racing event (start_up_flow.cpp)
+    SCENE_REF(CNetworkManager, m_NetworkManager)
+
+    void saveWinnertournamentdata();
+    void CheckForuserProfile();
+    /// A retry can lead back to the start from any screen: this puts away whatever that screen left open.
+    void clearScreen();
+    static void aftertouch_to_start_tutorial(bool Istouch);
+    Q_INVOKABLE void showlb_fortest() const;
+    /// Forgets the time of the last one-time code once it is stale.
+    Q_INVOKABLE static void tochecktime();
+    Q_INVOKABLE static void GetGooglePlayProfile();
+
+    CEventUserProfile m_EventUserProfile;
     QString gameid = "101";
     QString GameLeaderboardid = "19122019001";
     QString user_id;
     bool IsIndian = false;
     bool m_firstTimeUser = false;
+
+    // The retry of the no-internet dialog (no_internet_retry.cpp)
+    void OnNoInternetPopClosed();
+    void ON_Nointernet();
+    void AfterLbclick();
+    void Afterwinnerclick();
+    void Afterfirstlaunchclick();
 
     // The runner
 

@@ -13,3 +13,18 @@ class CLoadingPage : public UIPage {
     Q_OBJECT
     QML_ELEMENT
 };
+
+class CIngameLoading : public UIPage {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+class CPotraitLoadingPage : public UIPage {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+class CNoInputPage : public UIPage {
+    Q_OBJECT
+    QML_ELEMENT
+};

@@ -1,0 +1,8 @@
+import QtQuick
+import Marlox
+
+CNoInputPage {
+    _m_PageId: UIPage.NO_INPUT_PAGE
+
+    Scrim { color: "transparent" }
+}
