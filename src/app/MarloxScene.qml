@@ -15,6 +15,7 @@ Item {
         _loading: pages.spinner
         _m_commonBG: commonBackground
         _m_NetworkManager: network
+        _m_CelebrityManager: celebrities
     }
 
     CNetworkManager { id: network }
@@ -28,6 +29,7 @@ Item {
         _LocalPlayerProfileIcon: ":/assets/pictures/avatars/0.png"
         _LocalPlayerProfileIconHighRes: ":/assets/pictures/avatars/0.png"
     }
+    CelebrityStore { id: celebrities }
 
     LogicScript {}
 

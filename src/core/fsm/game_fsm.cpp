@@ -6,6 +6,7 @@
 #include "core/shell/ui_manager.h"
 #include "engine/game_time.h"
 #include "engine/log.h"
+#include "events/store/celebrity_manager.h"
 #include "platform/pref_store.h"
 
 CGameFSM::CGameFSM() {
@@ -63,6 +64,7 @@ void CGameFSM::LateUpdate() {
 }
 
 void CGameFSM::GameUpdate(float dt) {
+    enableUserLocationService();
     if (m_currentState)
         m_currentState->GameUpdate(dt);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "backend/profile/event_user_profile.h"
+#include "backend/profile/user_profile.h"
 #include "core/fsm/game_state.h"
+#include "core/location/user_location.h"
 
 #include <QMap>
 
 class CNetworkManager;
+class CCelebrityManager;
 class UIManager;
+struct CTask;
 
 class CFSM : public SceneComponent {
     Q_OBJECT
@@ -121,7 +125,34 @@ public:
 
     // The runner
 
-    // The way into the celebrity events
+    // The way into the celebrity events (core/flow/event_flow.cpp)
+    SCENE_REF(CCelebrityManager, m_CelebrityManager)
+    /// Opens the events: by way of the stored profile, or of the sign-up.
+    Q_INVOKABLE void GetUserProfile();
+    void OnEditProfileSumitClick();
+    void checkUpdatversion();
+    void firsttimelogin();
+    void AllDataRetrive();
+    Q_INVOKABLE void ChangeToCelebrityActivity();
+    /// Back to the racing lobby, once a result on its way has been saved.
+    Q_INVOKABLE void LeaveEvents();
+    /// Disowns the event requests in flight, and forgets what their chains had begun.
+    void abandonEventRequests();
+
+    Q_INVOKABLE void verificationSuccess();
+    void mainExitAnimationOver(bool isFromPrefollow);
+    void AddCelebrityIntoProfile();
+    /// Follows the selected celebrity and counts the tasks in reach, asking for the location first if need
+    /// be.
+    void joinLiveEvent();
+    void UserClickOnFollow();
+    void GetTaskForCelebrity();
+    void GetRewardForTask();
+    void GetRewardDataForCelebrity();
+
+    const std::unique_ptr<CUserProfile> m_userprofile = std::make_unique<CUserProfile>();
+    /// A reply to a request that was sent in an earlier visit is dropped.
+    int eventVisit = 0;
     int currselectedID = 0;
     int favouriteselectedID = 0;
     bool TournamentIsLive = true;
@@ -131,13 +162,66 @@ public:
     bool home_bannerselected = false;
     bool task_bannerselected = false;
 
-    // Location
+    // Location (core/location/location_flow.cpp)
+    enum OnHavingLocationPermission {
+        simpleCheck,
+        loadCelebrityActivityOnNewTask,
+        loadMapScene,
+        loadQRList,
+        loadMapList,
+        loadGamePage,
+        loadLocationNameOnProfile,
+        loadLocationNameOnSignUp,
+    };
+
+    static bool hasAllLocationPermissions();
+    /// Stores the pending action and shows the permission page, which performs it once location is granted.
+    void askForLocation(OnHavingLocationPermission action);
+    /// Performs the pending action, as soon as the location service runs.
+    void OnHavingAllLocationPermissions();
+    static void enableUserLocationService();
+    Routine InitGPS();
+    Q_INVOKABLE void StartGPSTracking();
+    Q_INVOKABLE void setUpGPS();
+    static UserCurrentLocation GetUserCurrentLocation();
+    void AddLocationDataInUserProfile() const;
+    /// Counts the tasks in reach of that location, or of the last fix.
+    void setUserProfileTournamentTaskStatus(const std::optional<UserCurrentLocation>& location) const;
+    void attemptSilentStartLocationDetection() const { setUserProfileTournamentTaskStatus(std::nullopt); }
+    bool hasSetStartLocation() const;
+    void SetStartLocationDetectionAfterSignUp();
+    void setTournamentTaskIconToDownload(const CTask& task) const;
+    void loadNameOnEditProfile();
+    static void askForCameraPermission();
+    static bool hasAllCameraPermissions();
+
+    OnHavingLocationPermission currentActionToDoOnLocationPermission = simpleCheck;
+    std::optional<UserCurrentLocation> signUpLocation;
     bool doOnceprofileSaveForStartDetection = false;
     double DistanceInKMRequiredForTasks = 100.0;
     double DistanceInKMRequiredForTasksCompletion = 10.0;
     int Gme_TaskID = 0;
 
-    // Task scoring
+    // Task scoring (core/flow/task_scoring.cpp)
+    void setCompensationAndAdderScoreValues();
+    float CheckinTaskCompensationAdder() const;
+    float QRTaskCompensationAdder() const;
+    float getScoreAdderBasedOnTaskAvailability() const;
+    int getTaskStatusFromUserProfile(const CTask& task) const;
+    /// Scores the selected task: a QR or check-in task with -1, a game task with its score.
+    void sendScoreToGPlay(float gameScore);
+    void onGooglePlayScoreSuccess();
+    void OnGooglePlayScoreFailure() const;
+    void TaskCompleted();
+    void TaskCompletedOnTournamentInActive() const;
+    static void AddEventsTaskAttemped(int taskID);
+    Q_INVOKABLE void handleDebugScoreSubmission();
+
+    float QRTaskScoreCompensationPerTask = 0;
+    float CheckinTaskScoreCompensationPerTask = 0;
+    float QRTaskScoreOnScoreAdding = 0;
+    float CheckinTaskScoreOnScoreAdding = 0;
+    BOUND_PROPERTY(int, debug_score_ctr, setDebugScoreCounter, 1)
     QList<int> ListofTaskID;
     qint64 cur_taskScore = 0;
 
@@ -172,6 +256,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    void closeEventScreens();
+    void performLocationAction();
+
     static inline QList<CGameState*> m_lstGameStates;
     QMap<CGameState::StateEvents, CGameState*> m_DictGameStates;
 };

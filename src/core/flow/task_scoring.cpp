@@ -1,0 +1,120 @@
+#include "backend/analytics/analytic_manager.h"
+#include "core/fsm/game_fsm.h"
+#include "core/log/colour_log.h"
+#include "core/shell/ui_manager.h"
+#include "events/games/mini_game_page.h"
+#include "events/result/task_result_page.h"
+#include "events/store/celebrity_manager.h"
+#include "platform/pref_store.h"
+
+#include <algorithm>
+
+namespace {
+
+using Analytics = CAnalyticManager;
+
+constexpr float scoreFactor = 100;
+constexpr float noGameScore = -1;
+
+float firstBonus(const QList<TaskPtr>& tasks) {
+    return tasks.isEmpty() ? 0 : tasks.first()->taskBonusPoints;
+}
+
+/// Availability that was never counted earns nothing.
+float compensation(int offered, int available, float perTask) {
+    return available < 0 || available >= offered ? 0 : float(offered - available) * perTask;
+}
+
+/// Once the tasks that were in reach are done, a further one gives what the compensation has not paid.
+float placeTaskPoints(const CGameFSM& fsm, const CTask& task) {
+    const CCelebrityManager& store = *fsm.m_CelebrityManager;
+    const CTournamentStartData& start = fsm.m_userprofile->TournamentStartData;
+    const auto doneOf = [&](const QList<TaskPtr>& tasks) {
+        return std::ranges::count_if(tasks, [&](const TaskPtr& other) {
+            return fsm.getTaskStatusFromUserProfile(*other) == CUserCelebrityTaskData::done;
+        });
+    };
+    if (store.GetCelebrityLocationTask(task.taskID)) {
+        const bool beyond =
+            doneOf(store.m_currentCelebrityLocationTask) >= start.m_numberOfCheckinTasksAvailable;
+        return beyond ? fsm.CheckinTaskScoreOnScoreAdding : task.taskBonusPoints;
+    }
+    const bool beyond = doneOf(store.m_currentCelebrityQRTask) >= start.m_numberOfQrTasksAvailable;
+    return beyond ? fsm.QRTaskScoreOnScoreAdding : task.taskBonusPoints;
+}
+
+/// Truncates toward zero. The points come from the service, and may be anything.
+qint64 wholeScore(float score) {
+    constexpr float limit = 1e15F;
+    return qIsNaN(score) ? 0 : qint64(std::clamp(score, -limit, limit));
+}
+
+} // namespace
+
+void CGameFSM::setCompensationAndAdderScoreValues() {
+    const CCelebrityData& document = *m_CelebrityManager->m_CelebrityData;
+    const float qr = firstBonus(m_CelebrityManager->m_currentCelebrityQRTask);
+    const float checkin = firstBonus(m_CelebrityManager->m_currentCelebrityLocationTask);
+    QRTaskScoreCompensationPerTask = document.m_noScanTaskMultiplier / 100 * qr;
+    CheckinTaskScoreCompensationPerTask = document.m_noLocationMultiplier / 100 * checkin;
+    QRTaskScoreOnScoreAdding = qr - QRTaskScoreCompensationPerTask;
+    CheckinTaskScoreOnScoreAdding = checkin - CheckinTaskScoreCompensationPerTask;
+}
+
+float CGameFSM::CheckinTaskCompensationAdder() const {
+    const CelebrityPtr celebrity = m_CelebrityManager->CurrentSelectedCelebrity;
+    return compensation(celebrity ? celebrity->celebrityCheckinCount : 0,
+                        m_userprofile->TournamentStartData.m_numberOfCheckinTasksAvailable,
+                        CheckinTaskScoreCompensationPerTask);
+}
+
+float CGameFSM::QRTaskCompensationAdder() const {
+    const CelebrityPtr celebrity = m_CelebrityManager->CurrentSelectedCelebrity;
+    return compensation(celebrity ? celebrity->celebrityQRCount : 0,
+                        m_userprofile->TournamentStartData.m_numberOfQrTasksAvailable,
+                        QRTaskScoreCompensationPerTask);
+}
+
+float CGameFSM::getScoreAdderBasedOnTaskAvailability() const {
+    if (!m_CelebrityManager->CurrentSelectedTask || ListofTaskID.isEmpty())
+        return 0;
+    return (CheckinTaskCompensationAdder() + QRTaskCompensationAdder()) / float(ListofTaskID.size());
+}
+
+int CGameFSM::getTaskStatusFromUserProfile(const CTask& task) const {
+    const CelebrityPtr celebrity = m_CelebrityManager->CurrentSelectedCelebrity;
+    const auto* record = celebrity ? m_userprofile->taskRecord(celebrity->celebrityID, task.taskID) : nullptr;
+    return record ? record->status : 0;
+}
+
+void CGameFSM::sendScoreToGPlay(float gameScore) {
+    const TaskPtr task = m_CelebrityManager->CurrentSelectedTask;
+    const CelebrityPtr celebrity = m_CelebrityManager->CurrentSelectedCelebrity;
+    if (!task || !celebrity) {
+        TaskCompletedOnTournamentInActive();
+        return;
+    }
+    const float points = gameScore == noGameScore ? placeTaskPoints(*this, *task)
+                                                  : gameScore + getScoreAdderBasedOnTaskAvailability();
+    Analytics::TaskCompleted(task->taskID, points);
+    cur_taskScore = wholeScore(points * scoreFactor);
+    onGooglePlayScoreSuccess();
+}
+
+void CGameFSM::onGooglePlayScoreSuccess() {
+    m_userprofile->TaskCompleted(cur_taskScore);
+}
+
+void CGameFSM::OnGooglePlayScoreFailure() const {
+    m_UIManager->ShowPage(UIPage::SCORE_NOT_POSTED_PAGE);
+}
+
+void CGameFSM::TaskCompleted() {}
+
+void CGameFSM::TaskCompletedOnTournamentInActive() const {}
+
+void CGameFSM::AddEventsTaskAttemped(int taskID) {
+    CLog::Add(" ************** Task ID " + QString::number(taskID));
+}
+
+void CGameFSM::handleDebugScoreSubmission() {}

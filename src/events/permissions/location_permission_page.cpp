@@ -1,0 +1,3 @@
+#include "events/permissions/location_permission_page.h"
+
+#include "moc_location_permission_page.cpp"
