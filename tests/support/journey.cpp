@@ -8,7 +8,7 @@
 void Journey::launch(const QStringList& options) {
     close();
     driver_ = std::make_unique<Driver>(
-        Settings::parse(QStringList{"--data", data_.path(), "--seed", "1"} + options));
+        Settings::parse(QStringList{"--data", data_.path(), "--seed", "1"} + services_.options() + options));
 }
 
 void Journey::abandon(const QString& problem) {
@@ -21,6 +21,10 @@ QJsonObject Journey::run(const QString& command) {
     if (!answer.value("ok").toBool())
         abandon(command + ": " + answer.value("error").toString());
     return answer;
+}
+
+void Journey::step(int frames) {
+    driver_->settle(frames, [this] { return services_.held(); });
 }
 
 void Journey::waitUntil(const std::function<bool()>& condition, const QString& what) {

@@ -1,8 +1,5 @@
 #include "driver/driver.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
-
 namespace {
 
 using Text = const QString&;
@@ -51,21 +48,9 @@ void position(Driver& driver, Text place) {
     driver.phone().receiver().moveTo({latitude, longitude});
 }
 
-// Like step, but each frame waits for the requests in flight, as if the network took no time.
-void settle(Driver& driver, Text frames) {
-    for (int left = count(frames); left > 0; --left) {
-        const QDeadlineTimer patience(5000);
-        while (driver.phone().http().inFlight() > 0 && !patience.hasExpired()) {
-            QThread::usleep(200);
-            driver.step(0);
-        }
-        driver.step();
-    }
-}
-
 const QHash<QString, void (*)(Driver&, Text)> commands = {
     {"step", [](Driver& d, Text a) { d.step(count(a)); }},
-    {"settle", settle},
+    {"settle", [](Driver& d, Text a) { d.settle(count(a)); }},
     {"tap", [](Driver& d, Text a) { d.tap(first(a), rest(a).isEmpty() ? 0 : count(rest(a))); }},
     {"type", [](Driver& d, Text a) { d.type(first(a), rest(a)); }},
     {"choose", [](Driver& d, Text a) { d.choose(first(a), rest(a)); }},

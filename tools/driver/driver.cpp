@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMetaEnum>
+#include <QThread>
 
 namespace {
 [[noreturn]] void refuse(const QString& problem) {
@@ -42,6 +43,17 @@ void Driver::step(int frames) {
         }
     }
     deliverEvents();
+}
+
+void Driver::settle(int frames, const std::function<int()>& stalled) {
+    for (int left = frames; left > 0; --left) {
+        const QDeadlineTimer patience(5000);
+        while (phone().http().inFlight() > (stalled ? stalled() : 0) && !patience.hasExpired()) {
+            QThread::usleep(200);
+            deliverEvents();
+        }
+        step();
+    }
 }
 
 ControlWidget* Driver::find(const QString& name, int index) {

@@ -18,6 +18,9 @@ public:
     QJsonObject execute(const QString& line);
 
     void step(int frames = 1);
+    /// Like step, but each frame waits for the requests in flight, as if the network took no time. `stalled`
+    /// counts those that are not worth waiting for.
+    void settle(int frames, const std::function<int()>& stalled = {});
     void tap(const QString& name, int index = 0);
     void type(const QString& name, const QString& text);
     void choose(const QString& name, const QString& text);
