@@ -31,6 +31,12 @@ Item {
     }
     CelebrityStore { id: celebrities }
 
+    CVideoAdHelper { _PlayStoreGameID: "marlox-racing"; _isTestMode: true }
+
+    CFacebook {}
+
+    CFirebaseHelper {}
+
     LogicScript {}
 
     StateList {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings.h"
+#include "engine/audio/mixer.h"
 #include "engine/loop.h"
 #include "engine/scenes.h"
 #include "platform/phone/simulated_phone.h"
@@ -17,6 +18,7 @@ public:
     explicit App(const Settings& settings);
 
     Loop& loop() { return loop_; }
+    Mixer& mixer() { return mixer_; }
     QQmlEngine& qml() { return qml_; }
     SimulatedPhone& phone() { return phone_; }
     PhoneWindow& window() { return phone_.window(); }
@@ -27,6 +29,7 @@ private:
     };
 
     Loop loop_;
+    Mixer mixer_;
     Qml qml_;
     SimulatedPhone phone_;
     Scenes scenes_;

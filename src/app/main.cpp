@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
         QObject::connect(&app.phone(), &SimulatedPhone::quitting, qApp, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         QObject::connect(&app.phone(), &SimulatedPhone::linkOpened, &QDesktopServices::openUrl);
+        app.mixer().openSpeakers();
         const FramePacer pacer(app.window());
         app.window().show();
         return QGuiApplication::exec();

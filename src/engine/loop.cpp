@@ -32,6 +32,11 @@ void Loop::forEachActive(Hook hook) {
 }
 
 void Loop::frame(float seconds) {
+    if (covered_) {
+        input_.beginFrame();
+        emit coveredFrame(seconds);
+        return;
+    }
     ++clock_.frames;
     clock_.unscaledDelta = seconds;
     clock_.delta = seconds * clock_.scale;
@@ -93,6 +98,12 @@ void Loop::startNew() {
 void Loop::setPaused(bool paused) {
     if (paused != std::exchange(paused_, paused))
         forEachActive([paused](SceneComponent& component) { component.OnApplicationPause(paused); });
+    emit foregroundChanged();
+}
+
+void Loop::setCovered(bool covered) {
+    covered_ = covered;
+    emit foregroundChanged();
 }
 
 void Loop::setFocused(bool focused) {

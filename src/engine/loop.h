@@ -41,6 +41,9 @@ public:
     void setPaused(bool paused);
     bool paused() const { return paused_; }
     void setFocused(bool focused);
+    /// While something of the system's own fills the screen, frames pass the app by.
+    void setCovered(bool covered);
+    bool covered() const { return covered_; }
 
     /// Hides the object now and deletes it at the end of the frame.
     void destroy(QQuickItem* object);
@@ -54,6 +57,9 @@ public:
 signals:
     void frameBegan();
     void frameEnded();
+    void coveredFrame(float seconds);
+    /// The app was paused, resumed, covered or uncovered.
+    void foregroundChanged();
     /// The screen is about to be drawn, `blend` (0 to 1) of the way from the last frame to the next.
     void drawing(float blend);
 
@@ -82,4 +88,5 @@ private:
     QList<QPointer<QQuickItem>> destroyed_;
     bool hasGaps_ = false;
     bool paused_ = false;
+    bool covered_ = false;
 };

@@ -7,10 +7,13 @@
 
 #include <stdexcept>
 
+class AdvertService;
 class DataFolder;
+class DynamicLinkService;
 class HttpClient;
 class LocationService;
 class Preferences;
+class SocialService;
 
 /// A call into the operating system failed.
 class DeviceError : public std::runtime_error {
@@ -86,6 +89,11 @@ public:
 
     // The world outside
     virtual void openLink(const QString& url) = 0;
+    /// Opens the share sheet with a text and a picture file.
+    virtual void share(const QString& text, const QString& file) = 0;
+    virtual AdvertService& adverts() = 0;
+    virtual SocialService& social() = 0;
+    virtual DynamicLinkService& dynamicLinks() = 0;
     virtual void sendAnalyticsEvent(const QString& name, const QVariantMap& parameters) = 0;
     /// The app ends after this frame.
     virtual void quit() = 0;

@@ -68,6 +68,7 @@ const QHash<QString, void (*)(Driver&, Text)> commands = {
      }},
     {"pause", [](Driver& d, Text) { d.phone().setInBackground(true); }},
     {"resume", [](Driver& d, Text) { d.phone().setInBackground(false); }},
+    {"link", [](Driver& d, Text a) { d.phone().social().deliverLink(a); }},
     {"show", [](Driver& d, Text a) { d.show(a); }},
     {"shot", [](Driver& d, Text a) { d.shot(a); }},
 };

@@ -117,7 +117,6 @@ void Driver::show(const QString& pageKey) {
 }
 
 void Driver::shot(const QString& file) {
-    emit app_.loop().drawing(1);
     if (file.isEmpty() || !phone().captureScreen().save(file, "PNG"))
         refuse("cannot save " + file);
 }

@@ -6,11 +6,16 @@ Item {
     id: sheets
 
     required property SimulatedPhone phone
+    required property SimulatedAdverts adverts
 
     anchors.fill: parent
     z: 1000
 
     PermissionPrompt { phone: sheets.phone }
+
+    ShareSheet { phone: sheets.phone }
+
+    Interstitial { service: sheets.adverts }
 
     Toast { phone: sheets.phone }
 }

@@ -24,8 +24,10 @@ SimulatedPhone::SimulatedPhone(const PhoneOptions& options, QQmlEngine& qml)
     QQmlComponent blueprint(&qml, QUrl("qrc:/qt/qml/Marlox/Platform/phone/SystemSheets.qml"));
     if (!blueprint.isReady())
         throw SceneError(blueprint.errorString().simplified());
-    sheets_ = qobject_cast<QQuickItem*>(blueprint.createWithInitialProperties(
-        {{"phone", QVariant::fromValue(this)}, {"parent", QVariant::fromValue(window_.canvas())}}));
+    sheets_ = qobject_cast<QQuickItem*>(
+        blueprint.createWithInitialProperties({{"phone", QVariant::fromValue(this)},
+                                               {"adverts", QVariant::fromValue(&adverts_)},
+                                               {"parent", QVariant::fromValue(window_.canvas())}}));
 }
 
 SimulatedPhone::~SimulatedPhone() {
@@ -84,6 +86,7 @@ void SimulatedPhone::setScreenOrientation(Orientation orientation) {
 }
 
 QImage SimulatedPhone::captureScreen() {
+    emit Loop::get().drawing(1);
     return window_.grabWindow().convertToFormat(QImage::Format_RGB888);
 }
 
@@ -135,6 +138,11 @@ void SimulatedPhone::openLink(const QString& url) {
     openedLinks_.append(url);
     setToast("Opening " + url);
     emit linkOpened(QUrl(url));
+}
+
+void SimulatedPhone::share(const QString& text, const QString& file) {
+    setSharedText(text);
+    setSharedFile(file);
 }
 
 void SimulatedPhone::sendAnalyticsEvent(const QString& name, const QVariantMap& parameters) {

@@ -8,6 +8,8 @@
 #include "platform/phone/phone_options.h"
 #include "platform/phone/phone_window.h"
 #include "platform/phone/position_source.h"
+#include "platform/phone/simulated_adverts.h"
+#include "platform/phone/simulated_social.h"
 #include "platform/preferences.h"
 
 #include <QQuickItem>
@@ -22,6 +24,9 @@ class SimulatedPhone : public QObject, public Device {
     BOUND_PROPERTY(QString, askedPermission, setAskedPermission, "")
     /// A line that the phone shows for a moment.
     BOUND_PROPERTY(QString, toast, setToast, "")
+    /// What the share sheet offers; the file is empty while there is no sheet.
+    BOUND_PROPERTY(QString, sharedFile, setSharedFile, "")
+    BOUND_PROPERTY(QString, sharedText, setSharedText, "")
 
 public:
     enum class Service { Sim, Geocoder, PlayServices, AppLaunch, ApiLevel };
@@ -69,6 +74,10 @@ public:
     int apiLevel() override;
 
     void openLink(const QString& url) override;
+    void share(const QString& text, const QString& file) override;
+    SimulatedAdverts& adverts() override { return adverts_; }
+    SimulatedSocial& social() override { return social_; }
+    DynamicLinkService& dynamicLinks() override { return social_; }
     void sendAnalyticsEvent(const QString& name, const QVariantMap& parameters) override;
     void quit() override;
 
@@ -89,6 +98,8 @@ private:
     HttpClient http_;
     SimulatedPositionSource receiver_;
     LocationService location_;
+    SimulatedAdverts adverts_;
+    SimulatedSocial social_;
     PhoneWindow window_;
     QQuickItem* sheets_ = nullptr;
     QSet<QString> permissions_;

@@ -1,0 +1,52 @@
+#include "backend/social/social_hooks.h"
+
+#include "engine/log.h"
+#include "platform/device.h"
+#include "platform/outside_services.h"
+
+namespace {
+
+void reportDeepLink(const QString& url) {
+    try {
+        if (!url.isEmpty())
+            Device::get().social().LogAppEvent("FBAppDeepLink___" + url, 1);
+    } catch (const DeviceError& error) {
+        Log::line(QStringLiteral("-->> Some error in facebook <<-- ") + error.what());
+    }
+}
+
+void reportOpening(const char* event) {
+    SocialService& service = Device::get().social();
+    const auto report = [&service, event] {
+        service.ActivateApp();
+        service.GetAppLink(reportDeepLink);
+        service.LogAppEvent(event, 1);
+    };
+    if (service.IsInitialized())
+        report();
+    else
+        service.Init(report);
+}
+
+} // namespace
+
+void CFacebook::Start() {
+    reportOpening("FBAppLaunch");
+}
+
+void CFacebook::OnApplicationPause(bool paused) {
+    if (!paused)
+        reportOpening("FBAppOpenOnSleep");
+}
+
+void CFirebaseHelper::Start() {
+    DynamicLinkService& service = Device::get().dynamicLinks();
+    service.CheckAndFixDependenciesAsync([&service](int status) {
+        if (status == DynamicLinkService::available)
+            service.setLinkHandler([](const QString& url) { Log::line("Received dynamic link " + url); });
+        else
+            Log::line(QStringLiteral("Could not resolve all Firebase dependencies: %1").arg(status));
+    });
+}
+
+#include "moc_social_hooks.cpp"
