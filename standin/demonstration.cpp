@@ -32,7 +32,7 @@ struct Banner {
 constexpr Celebrity celebrities[] = {
     {1, "Mr.Qelto", "Stunt rider, film hero and owner of the finest moustache on two wheels. Ride, check in and scan your way to a day on set with him.",
      "A day on set with Mr.Qelto", "Mr.Qelto's fan festival is live!  Check in around town, meet our promoters and ride for the top spot.",
-     48210, {0.98, 0.55, 0.13}},
+     48210, {0.95, 0.33, 0.24}},
     {2, "Pelumo", "The voice of every summer. Her stadium tour stops here next, and her biggest fans go backstage.",
      "Backstage passes for Pelumo", "Pelumo's tour is on its way.  Follow her to hear first when it starts.",
      39675, {0.96, 0.26, 0.55}},
