@@ -10,6 +10,10 @@ UIManager {
     // Start-up and the racing event
     LoadingPage {}
     SplashPage {}
+    RegistrationPage {}
+    TouchToStartPage {}
+    GameLaunchPage {}
+    LobbyPage {}
 
     // The celebrity events
 
@@ -24,6 +28,7 @@ UIManager {
     HudPage {}
 
     // Pop-ups
+    ResultPage {}
 
     // Loading covers
     NoInputPage {}
@@ -31,6 +36,8 @@ UIManager {
     PotraitLoadingPage {}
 
     // System dialogs
+    ScoreNotPostedPage {}
+    ForceUpdatePage {}
     NoInternetPage {}
     ExitPage {}
 

@@ -5,6 +5,13 @@ import Marlox
 Item {
     // Start-up and the racing event
     CSplashScreenState {}
+    CRegistration {}
+    CLoading {}
+    CTouchTostart {}
+    CGameLaunchState {}
+    CForceUpdateState {}
+    CMainMenuState {}
+    CRaceGameState {}
 
     // The celebrity events
 

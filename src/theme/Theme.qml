@@ -17,6 +17,9 @@ QtObject {
     readonly property color text: "#ffffff"
     readonly property color textMuted: "#c9b6dc"
     readonly property color textFaint: "#9179a8"
+    // A board's rows in turn, and its first three ranks.
+    readonly property list<color> rowColors: [surface, "#471b66"]
+    readonly property list<color> medals: [gold, "#d9dcec", "#e8a069"]
 
     readonly property font display: Qt.font({ family: "League Spartan", pixelSize: 132, weight: Font.ExtraBold })
     readonly property font title: Qt.font({ family: "League Spartan", pixelSize: 80, weight: Font.Bold })

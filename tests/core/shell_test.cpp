@@ -53,8 +53,8 @@ TEST_F(Shell, AFaultySceneFailsAtLoadAndNamesTheFault) {
 TEST_F(Shell, PageClipsStandStillWithTimeAndAShownPageIsNotShownAgain) {
     launch();
     UIManager& manager = *UIManager::S_UIManager;
-    const UIPage& page = *manager.GetPagebyID(UIPage::EXIT_PAGE);
-    manager.ShowPage(UIPage::EXIT_PAGE);
+    const UIPage& page = *manager.GetPagebyID(UIPage::SCORE_NOT_POSTED_PAGE);
+    manager.ShowPage(UIPage::SCORE_NOT_POSTED_PAGE);
     Time::setTimeScale(0);
     step(60);
     Time::setTimeScale(1);
@@ -66,7 +66,7 @@ TEST_F(Shell, PageClipsStandStillWithTimeAndAShownPageIsNotShownAgain) {
     driver().app().loop().frame(1);
     EXPECT_TRUE(page.EntryAnimationPlaying);
     step();
-    manager.ShowPage(UIPage::EXIT_PAGE);
+    manager.ShowPage(UIPage::SCORE_NOT_POSTED_PAGE);
     manager.ShowPage(UIPage::NONE_PAGE);
     EXPECT_FALSE(page.EntryAnimationPlaying);
 }

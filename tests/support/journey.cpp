@@ -58,6 +58,23 @@ void Journey::back() {
     step();
 }
 
+void Journey::registerAs(const QString& number, const QString& name) {
+    tap("On_ok_click");
+    run("type m_NameText " + name);
+    run("type m_MobileNumberText " + number);
+    tap("OnNextClick");
+}
+
+void Journey::reachLobby(const QStringList& options) {
+    launch(options);
+    waitUntil([] { return state() != "SPLASHSCREEN_STATE"; }, "the end of the splash");
+    if (state() == "REGISTRATION_MOBNO_STATE")
+        registerAs();
+    waitForState("TOUCH_TO_START_STATE");
+    tap("OnTouchClick");
+    waitForPage("MAIN_MENU_PAGE");
+}
+
 QStringList Journey::controls() {
     QStringList names;
     for (const ControlWidget* control : driver_->controls()) {

@@ -32,6 +32,11 @@ protected:
     void tap(const QString& name, int index = 0);
     void back();
 
+    /// Fills in the registration page and sends it.
+    void registerAs(const QString& number = "9876543210", const QString& name = "Asha Rider");
+    /// Launches the app, registers when it asks for that, and touches to start.
+    void reachLobby(const QStringList& options = {});
+
     static QString state() { return Driver::state(); }
     static QStringList pages() { return Driver::pages(); }
     static bool showing(const QString& pageKey) { return pages().contains(pageKey); }

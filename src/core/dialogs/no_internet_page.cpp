@@ -2,6 +2,7 @@
 
 #include "backend/network/network_manager.h"
 #include "core/fsm/game_fsm.h"
+#include "core/shell/frame_timer.h"
 #include "core/shell/ui_manager.h"
 #include "engine/game_time.h"
 #include "engine/input.h"
@@ -44,11 +45,9 @@ void CNoInternetPage::OnGameUpdate(float /*dt*/) {
     const float dt = Time::unscaledDeltaTime();
     UIPage::OnGameUpdate(dt);
     followAttempts();
-    if (triggeranim && acceptTimer > retrySeconds) {
+    if (triggeranim && countPast(acceptTimer, retrySeconds, dt)) {
         triggeranim = false;
         PlayExitAnimation();
-    } else if (triggeranim) {
-        acceptTimer += dt;
     }
     if (Input::backPressed() && m_GameFSM->currentKey() != CGameState::SIGN_UP_STATE)
         m_UIManager->TogglePage(EXIT_PAGE);

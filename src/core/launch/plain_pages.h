@@ -9,11 +9,6 @@ class CSplashScreenUIPage : public UIPage {
     QML_ELEMENT
 };
 
-class CLoadingPage : public UIPage {
-    Q_OBJECT
-    QML_ELEMENT
-};
-
 class CIngameLoading : public UIPage {
     Q_OBJECT
     QML_ELEMENT

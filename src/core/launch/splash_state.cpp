@@ -1,6 +1,9 @@
 #include "core/launch/splash_state.h"
 
 #include "backend/analytics/analytic_manager.h"
+#include "backend/network/network_manager.h"
+#include "core/fsm/game_fsm.h"
+#include "core/shell/frame_timer.h"
 #include "core/shell/ui_manager.h"
 #include "platform/pref_store.h"
 
@@ -23,15 +26,11 @@ void CSplashScreenState::OnEnter() {
 }
 
 void CSplashScreenState::GameUpdate(float dt) {
-    if (!trigger)
+    if (!trigger || !countPast(timer, splashSeconds, dt))
         return;
-    if (timer <= splashSeconds) {
-        timer += dt;
-        return;
-    }
     trigger = false;
-    timer = 0;
     OnExit();
+    StartRoutine(m_fsm->m_NetworkManager->GetGameData());
 }
 
 void CSplashScreenState::OnExit() {

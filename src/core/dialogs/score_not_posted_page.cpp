@@ -1,0 +1,19 @@
+#include "core/dialogs/score_not_posted_page.h"
+
+#include "core/fsm/game_fsm.h"
+#include "core/shell/ui_manager.h"
+#include "engine/input.h"
+
+void CScorenotpostedUIPage::OnGameUpdate(float dt) {
+    UIPage::OnGameUpdate(dt);
+    if (Active && Input::backPressed())
+        PlayExitAnimation();
+}
+
+void CScorenotpostedUIPage::ExitAnimationOver() {
+    UIPage::ExitAnimationOver();
+    m_UIManager->HidePage(SCORE_NOT_POSTED_PAGE);
+    m_GameFSM->ChangeToCelebrityActivity();
+}
+
+#include "moc_score_not_posted_page.cpp"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/shell/ui_page.h"
+
+/// Says that the game services did not take a score, and leads to the event hub.
+class CScorenotpostedUIPage : public UIPage {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Q_INVOKABLE void Onok_click() { PlayExitAnimation(); }
+
+    void ExitAnimationOver() override;
+
+protected:
+    void OnGameUpdate(float dt) override;
+};
