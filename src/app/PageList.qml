@@ -10,7 +10,8 @@ UIManager {
     // Start-up and the racing event
     LoadingPage {}
     SplashPage {}
-    RegistrationPage {}
+    ByLayout { current: RegistrationPage {} code: OlderRegistrationPage {} }
+    ByLayout { current: CodePage {} older: OlderCodePage {} }
     TouchToStartPage {}
     GameLaunchPage {}
     LobbyPage {}

@@ -6,6 +6,7 @@ Item {
     // Start-up and the racing event
     CSplashScreenState {}
     CRegistration {}
+    CRegistrationOTPState {}
     CLoading {}
     CTouchTostart {}
     CGameLaunchState {}

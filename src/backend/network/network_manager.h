@@ -146,8 +146,16 @@ public:
 
     // The image cache
 
-    // One-time codes
+    // One-time codes (registration/code/code_calls.cpp)
+    static constexpr int codeLength = 4;
+
+    Routine GenerateOTP(QString number);
+    Routine GenerateGameOTP(QString number);
+    /// Makes LastMobileNumberEntered the player id, which uses its code up.
+    void registerLastNumber();
+
     QString LastMobileNumberEntered;
+    QString LastOTP;
 
 signals:
     void winnerBoardArrived();
@@ -162,6 +170,7 @@ protected:
 private:
     void continueInEventRegion();
     HttpFields eventProfileForm() const;
+    ServiceUrl drawCode(const QString& number);
     HttpFields boardScoreForm(qint64 score) const;
     /// Ends when the service has accepted the form, however many retries that takes.
     Routine deliver(ServiceUrl url, std::function<HttpFields()> form);

@@ -14,46 +14,34 @@ CRegistrationUIPage {
     PageAnimator { id: animator; target: noticeCard; card: noticeCard }
     TitlePoster {}
 
-    Panel {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.large }
-        width: 960
-        height: form.height + 2 * Theme.large
-        color: Theme.purple
-        borderColor: Theme.line
+    RegistrationSheet {
+        id: sheet
+        title: "Join the race"
+        message: "Tell us who is riding."
 
-        Column {
-            id: form
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.large
-            spacing: Theme.small
-
-            Label { text: "Join the race"; font: Theme.title }
-            Label { width: form.width; height: 78; text: "Tell us who is riding."; color: Theme.textMuted }
-
-            Label { text: "YOUR NAME"; font: Theme.overline; color: Theme.gold }
-            TextBox {
-                id: name
-                objectName: "m_NameText"
-                width: form.width
-                icon: "person"
-                maximumLength: 30
-                onClicked: page.OnNameinputfieldclick()
-                onAccepted: number.activate()
-            }
-            Label { text: "MOBILE NUMBER"; font: Theme.overline; color: Theme.gold }
-            TextBox {
-                id: number
-                objectName: "m_MobileNumberText"
-                width: form.width
-                icon: "smartphone"
-                maximumLength: 10
-                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                onClicked: page.OnMobNumberinputfieldclick()
-                onAccepted: page.OnNextClick()
-            }
-            Item { width: 1; height: Theme.tiny }
-            ActionButton { id: next; objectName: "OnNextClick"; width: form.width; text: "NEXT"; onClicked: page.OnNextClick() }
+        Label { text: "YOUR NAME"; font: Theme.overline; color: Theme.gold }
+        TextBox {
+            id: name
+            objectName: "m_NameText"
+            width: sheet.innerWidth
+            icon: "person"
+            maximumLength: 30
+            onClicked: page.OnNameinputfieldclick()
+            onAccepted: number.activate()
         }
+        Label { text: "MOBILE NUMBER"; font: Theme.overline; color: Theme.gold }
+        TextBox {
+            id: number
+            objectName: "m_MobileNumberText"
+            width: sheet.innerWidth
+            icon: "smartphone"
+            maximumLength: 10
+            validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+            onClicked: page.OnMobNumberinputfieldclick()
+            onAccepted: page.OnNextClick()
+        }
+        Item { width: 1; height: Theme.tiny }
+        ActionButton { id: next; objectName: "OnNextClick"; width: sheet.innerWidth; text: "NEXT"; onClicked: page.OnNextClick() }
     }
 
     Scrim {

@@ -61,12 +61,8 @@ void CRegistrationUIPage::OnNextClick() {
 }
 
 void CRegistrationUIPage::without_OTP() {
-    const QString number = m_MobileNumberText->text();
-    const QString playerId = HttpClient::escape(CNetworkManager::Encrypt(number));
-    m_GameFSM->m_NetworkManager->LastMobileNumberEntered = number;
-    PrefStore::SetString("MobNumberEnter", number);
-    PrefStore::SetString("PlayerID", playerId);
-    PrefStore::SetString("PlayerID__2", playerId);
+    m_GameFSM->m_NetworkManager->LastMobileNumberEntered = m_MobileNumberText->text();
+    m_GameFSM->m_NetworkManager->registerLastNumber();
 }
 
 #include "moc_registration_page.cpp"
