@@ -3,6 +3,8 @@ import Marlox
 
 // Every page, from the bottom to the top.
 UIManager {
+    id: pageManager
+
     readonly property alias spinner: spinner
 
     anchors.fill: parent
@@ -17,6 +19,8 @@ UIManager {
     LobbyPage {}
 
     // The celebrity events
+    FavouritePage {}
+    HubPage {}
 
     // The account screens
 
@@ -30,6 +34,12 @@ UIManager {
 
     // Pop-ups
     ResultPage {}
+
+    // What the events ask or tell the user
+    FollowPopup {}
+    NoEventsPage { manager: pageManager }
+    CameraPermissionPage {}
+    LocationPermissionPage {}
 
     // Loading covers
     NoInputPage {}

@@ -15,6 +15,8 @@ Item {
     CRaceGameState {}
 
     // The celebrity events
+    CMain {}
+    CCelebrityActivity {}
 
     // The account and information screens
 

@@ -2,12 +2,15 @@
 
 #include "backend/boards/board_records.h"
 #include "backend/config/game_data.h"
+#include "backend/images/image_cache.h"
 #include "backend/network/endpoints.h"
 #include "engine/scene_component.h"
 #include "platform/http_client.h"
 
 class CGameFSM;
 class UIManager;
+struct CCelebrity;
+struct PictureJob;
 
 /// The client of the three web services. Each request is a routine that also takes the flow's next step.
 /// Each section has a source file of its own.
@@ -140,11 +143,49 @@ public:
 
     int nn = 0;
 
-    // The full profile
+    // The full profile (profile/full_profile_calls.cpp)
+    /// Takes the stored profile over, and goes on into the events.
+    Routine GetUserProfile(QString pid);
+    Routine saveProfile();
+    Routine UpdateProfile();
+    Routine UpdateProfileAfterTaskComplete();
 
-    // The celebrity events
+    // The celebrity events (celebrity/programme_calls.cpp, celebrity/task_calls.cpp)
+    Routine GetCelebrityData();
+    Routine UpdateDRAVFollowers(QString cid);
+    Routine GetCelebrityTask(int tid);
+    Routine GetRewardDataForCelebrity(int rid);
+    Routine GetRewardDataForTask(int rid);
+    bool IsCelebrityInFollowList(int id) const;
 
-    // The image cache
+    void StartTaskCompletionCheck();
+    Routine TaskCompletionCheck();
+    Routine UpdateDRAVReward(int rid);
+    void OnUpdateDRAVRewardComplete(const QString& rewardDescription, bool noSuccessNorError) const;
+    Routine saveScore();
+
+    bool m_ActiveTournament = false;
+    std::shared_ptr<CCelebrity> m_ActiveCelebrity;
+    /// A task's chain is running: the reload that ends it leaves the user where they are.
+    bool savingScore = false;
+
+    // The image cache (images/image_chain.cpp). The main chain, in its order:
+    void getAllCelebrityVideoIcon();
+    void getAllCelebrityIcon();
+    void getAllCelebrityBGTexture();
+    void getAllCelebrityRewardTexture();
+    void GetHomepageBanner();
+    void GetTaskIconDataForFollowingCelebrity();
+    void GetBannerForFollowingCelebrity();
+    // Walks that join it
+    void getAllCelebrityTaskIcon();
+    void GetCelebrityBanner(int celebrityID);
+    Routine GetCelebrityTexture(int cid);
+    Routine GetTaskTextureIcon(int cid, int tid);
+    /// Fetches the icons of the task lists, and then has the lists show them.
+    void GetLiveTaskIconForCurrentCelebrity();
+
+    ImageCache m_downloadedData;
 
     // One-time codes (registration/code/code_calls.cpp)
     static constexpr int codeLength = 4;
@@ -175,9 +216,16 @@ private:
     /// Ends when the service has accepted the form, however many retries that takes.
     Routine deliver(ServiceUrl url, std::function<HttpFields()> form);
     void recoverUnsavedBest();
+    /// False, and the profile is read first, while a save could overwrite one that has not been read.
+    bool maySaveProfile();
+    void continueWithProgramme();
+    Routine walkPictures(QList<PictureJob> jobs, void (CNetworkManager::*nextStage)());
+    void endImageChain();
+    void refreshTaskIcons();
 
     bool requestFailed_ = false;
     bool eventProfileRead_ = false;
+    QString fullProfileReadFor_;
     int postsUnderWay_ = 0;
     QList<Future<bool>> failedPosts_;
 };

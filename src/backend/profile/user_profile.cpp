@@ -1,5 +1,6 @@
 #include "backend/profile/user_profile.h"
 
+#include "backend/game_services/play_games_script.h"
 #include "backend/profile/pending_result.h"
 #include "core/fsm/game_fsm.h"
 #include "events/store/celebrity_manager.h"
@@ -95,6 +96,7 @@ void CUserProfile::TaskCompleted(qint64 score) {
     const TaskPtr task = store().CurrentSelectedTask;
     if (!celebrity || !task)
         return;
+    lastSaveScoreNotComplete = false;
     PendingResult::store({celebrity->celebrityID, task->taskID, score}, celebrity->eventLeaderboardID);
     setUserResultOfTask(celebrity->celebrityID, task->taskID, score);
     fsm().TaskCompleted();
@@ -137,6 +139,7 @@ void CUserProfile::AddAllDataOfPerviousCelebrityIntoProfile() {
         if (record.m_lstOfTask.isEmpty())
             continue;
         m_CummulativeScore += float(record.score);
+        CPlayGamesScript::instance->getLeaderboardRank(record.eventLeaderboardID, CPlayGamesScript::updateProfileOnRankOnNewEvent);
         ++m_TournamentParticipated;
         m_TotalTaskCompleted += int(std::ranges::count_if(record.m_lstOfTask, [](const auto& task) {
             return task.status == CUserCelebrityTaskData::done || task.taskHighestScore > 0;
@@ -169,6 +172,7 @@ void CUserProfile::UpdateNewTaskData(CUserCelebrityFollowerData& record, const C
     }
     if (tookPart) {
         DataChanged = true;
+        CPlayGamesScript::instance->getLeaderboardRank(record.eventLeaderboardID, CPlayGamesScript::updateNewTask);
         ++m_TournamentParticipated;
     }
     AddCelebrityFollowerData(celebrity.celebrityID);

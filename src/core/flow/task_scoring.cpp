@@ -1,11 +1,14 @@
 #include "backend/analytics/analytic_manager.h"
+#include "backend/game_services/play_games_script.h"
+#include "backend/network/network_manager.h"
+#include "backend/profile/pending_result.h"
+#include "core/flow/result_popup.h"
 #include "core/fsm/game_fsm.h"
 #include "core/log/colour_log.h"
 #include "core/shell/ui_manager.h"
 #include "events/games/mini_game_page.h"
-#include "events/result/task_result_page.h"
 #include "events/store/celebrity_manager.h"
-#include "platform/pref_store.h"
+#include "platform/device.h"
 
 #include <algorithm>
 
@@ -94,11 +97,26 @@ void CGameFSM::sendScoreToGPlay(float gameScore) {
         TaskCompletedOnTournamentInActive();
         return;
     }
+    // A second tap, while the first one's result is on its way.
+    if (PendingResult::exists() && PendingResult::latest().taskID == task->taskID &&
+        m_userprofile->hasDone(celebrity->celebrityID, task->taskID))
+        return;
+
     const float points = gameScore == noGameScore ? placeTaskPoints(*this, *task)
                                                   : gameScore + getScoreAdderBasedOnTaskAvailability();
     Analytics::TaskCompleted(task->taskID, points);
     cur_taskScore = wholeScore(points * scoreFactor);
-    onGooglePlayScoreSuccess();
+    if (!isGooglePlayBuild) {
+        onGooglePlayScoreSuccess();
+    } else if (!TournamentIsLive) {
+        TaskCompletedOnTournamentInActive();
+    } else {
+        const float others = m_userprofile->GetTaskScoresExceptSpecifiedTask(celebrity->celebrityID, task->taskID);
+        CPlayGamesScript::submitScore(celebrity->eventLeaderboardID, wholeScore(points * scoreFactor + others),
+                                      CPlayGamesScript::endResult);
+        if (Device::get().info().isEditor)
+            onGooglePlayScoreSuccess();
+    }
 }
 
 void CGameFSM::onGooglePlayScoreSuccess() {
@@ -109,12 +127,35 @@ void CGameFSM::OnGooglePlayScoreFailure() const {
     m_UIManager->ShowPage(UIPage::SCORE_NOT_POSTED_PAGE);
 }
 
-void CGameFSM::TaskCompleted() {}
+void CGameFSM::TaskCompleted() {
+    // This chain saves whatever an earlier one has not, and only this one may settle the pending result.
+    abandonEventRequests();
+    m_UIManager->ShowPage(UIPage::INGAME_LOADING_PAGE);
+    const TaskPtr task = m_CelebrityManager->CurrentSelectedTask;
+    if (task && !PendingResult::claimAnswered())
+        StartRoutine(m_NetworkManager->UpdateDRAVReward(task->taskReward.rewardID));
+    else
+        StartRoutine(m_NetworkManager->saveScore());
+}
 
-void CGameFSM::TaskCompletedOnTournamentInActive() const {}
+void CGameFSM::TaskCompletedOnTournamentInActive() const {
+    m_UIManager->HidePage(UIPage::INGAME_LOADING_PAGE);
+    const TaskPtr task = m_CelebrityManager->CurrentSelectedTask;
+    if (task && task->taskScore > 0)
+        Analytics::GamePracticeTaskCompleted(task->taskID, float(cur_taskScore));
+    if ((!task || task->taskScore > 0) && MiniGamePage::poolChosen())
+        ResultPopup::showPoolResult();
+    else
+        ResultPopup::show(task.get(), "Practice");
+    m_CelebrityManager->CurrentSelectedTask = nullptr;
+}
 
 void CGameFSM::AddEventsTaskAttemped(int taskID) {
     CLog::Add(" ************** Task ID " + QString::number(taskID));
 }
 
-void CGameFSM::handleDebugScoreSubmission() {}
+void CGameFSM::handleDebugScoreSubmission() {
+    if (const CelebrityPtr celebrity = m_CelebrityManager->CurrentSelectedCelebrity)
+        CPlayGamesScript::submitScore(celebrity->eventLeaderboardID, qint64(debug_score_ctr()) * 100, CPlayGamesScript::endResult);
+    setDebugScoreCounter(debug_score_ctr() + 1);
+}

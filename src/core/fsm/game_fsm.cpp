@@ -89,6 +89,15 @@ void CGameFSM::TransitionTo(CGameState* state) {
         m_previousState = m_currentState;
         m_currentState->OnExit();
     }
+    switch (state->m_stateEvent) {
+    case CGameState::REGISTRATION_MOBNO_STATE:
+    case CGameState::TOUCH_TO_START_STATE:
+    case CGameState::MAIN_MENU:
+        closeEventScreens();
+        break;
+    default:
+        break;
+    }
     m_currentState = state;
     state->OnEnter();
 }

@@ -257,6 +257,8 @@ protected:
 
 private:
     void closeEventScreens();
+    Routine leaveWhenSaved();
+    void selectCurrentCelebrity() const;
     void performLocationAction();
 
     static inline QList<CGameState*> m_lstGameStates;

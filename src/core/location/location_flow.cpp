@@ -1,3 +1,5 @@
+#include "backend/account/city_auto_fill.h"
+#include "backend/network/network_manager.h"
 #include "backend/analytics/analytic_manager.h"
 #include "backend/device/play_services_checker.h"
 #include "core/fsm/game_fsm.h"
@@ -65,15 +67,22 @@ void CGameFSM::StartGPSTracking() {
 }
 
 Routine CGameFSM::InitGPS() {
-    if (!service().isEnabledByUser())
-        co_return;
+    // The way into a new event has no screen of its own to wait on, or to stay on after a failure.
+    const bool joining = currentActionToDoOnLocationPermission == loadCelebrityActivityOnNewTask;
+    if (joining)
+        m_UIManager->ShowPage(UIPage::INGAME_LOADING_PAGE);
     const int visit = eventVisit;
-    service().start();
+    if (service().isEnabledByUser())
+        service().start();
     int waits = startUpWaits;
     for (; waits > 0 && service().status() == Status::Initializing; --waits)
         co_await Wait::seconds(1);
-    if (waits > 0 && service().status() == Status::Running && visit == eventVisit)
+    if (visit != eventVisit)
+        co_return;
+    if (waits > 0 && service().status() == Status::Running && service().isEnabledByUser())
         performLocationAction();
+    else if (joining)
+        LeaveEvents();
 }
 
 void CGameFSM::setUpGPS() {
@@ -156,7 +165,16 @@ bool CGameFSM::hasSetStartLocation() const {
     return m_userprofile->TournamentStartData.m_numberOfCheckinTasksAvailable != -1;
 }
 
-void CGameFSM::SetStartLocationDetectionAfterSignUp() {}
+void CGameFSM::SetStartLocationDetectionAfterSignUp() {
+    if (hasSetStartLocation()) {
+        ChangeToCelebrityActivity();
+        return;
+    }
+    setUserProfileTournamentTaskStatus(signUpLocation);
+    doOnceprofileSaveForStartDetection = true;
+    m_UIManager->ShowPage(UIPage::INGAME_LOADING_PAGE);
+    StartRoutine(m_NetworkManager->UpdateProfile());
+}
 
 void CGameFSM::setTournamentTaskIconToDownload(const CTask& task) const {
     for (const CelebrityPtr& celebrity :
@@ -171,6 +189,13 @@ void CGameFSM::setTournamentTaskIconToDownload(const CTask& task) const {
 void CGameFSM::loadNameOnEditProfile() {
     const UserCurrentLocation here = GetUserCurrentLocation();
     signUpLocation = UserCurrentLocation{here.Latitude, here.Longitude};
+    const QString locality = PlayServicesChecker::getMyLocalityName(here.Latitude, here.Longitude);
+    if (locality.isEmpty())
+        return;
+    for (const auto key : {UIPage::SignUp_PAGE, UIPage::EDIT_PROFILE_PAGE}) {
+        if (auto* page = dynamic_cast<CityAutoFill*>(m_UIManager->GetPagebyID(key)))
+            page->setCityNameUsingAutoFill(locality);
+    }
 }
 
 void CGameFSM::askForCameraPermission() {

@@ -14,5 +14,25 @@ class CLocationPermPage : public UIPage {
     SCENE_VALUE(QString, m_GPSpermission, "")
 
 public:
-    Q_INVOKABLE void OnBackClick() {}
+    enum permissionStates { nullState, requestLocationPermissionState, requestGPSActivateState };
+
+    /// Asks once more.
+    Q_INVOKABLE void OnOkClick() { curPermissionState = nullState; }
+    Q_INVOKABLE void OnBackClick();
+
+    void Init() override;
+    void DeInit() override;
+    void EntryAnimationOver() override;
+    void ExitAnimationOver() override;
+
+    permissionStates curPermissionState = nullState;
+
+protected:
+    void Update() override;
+
+private:
+    static permissionStates missingStep();
+    void showMessage(permissionStates step) const;
+
+    bool entryanim_over = false;
 };
