@@ -27,7 +27,8 @@ CelebrityPtr selectLiveCelebrity(CGameFSM& fsm, CCelebrityData& document) {
 bool restartOutdatedRecords(CUserProfile& profile, const CCelebrity& celebrity) {
     bool restarted = false;
     for (CUserCelebrityFollowerData& record : profile.m_celebrityData) {
-        if (record.id == celebrity.celebrityID && record.celebrityEventEndTime != celebrity.celebrityEventEndTime) {
+        if (record.id == celebrity.celebrityID &&
+            record.celebrityEventEndTime != celebrity.celebrityEventEndTime) {
             record.startEvent(celebrity);
             restarted = true;
         }
@@ -92,7 +93,8 @@ void CNetworkManager::continueWithProgramme() {
     // A new user follows by picking a favourite.
     if (!m_ActiveTournament || (profile.m_celebrityData.isEmpty() && !profile.hasFavourite())) {
         getAllCelebrityVideoIcon();
-    } else if (!profile.m_celebrityData.isEmpty() && m_ActiveCelebrity->celebrityID != profile.m_LastActiveTournamentID) {
+    } else if (!profile.m_celebrityData.isEmpty() &&
+               m_ActiveCelebrity->celebrityID != profile.m_LastActiveTournamentID) {
         profile.AddAllDataOfPerviousCelebrityIntoProfile();
         m_GameFSM->joinLiveEvent();
     } else if (!profile.follows(m_ActiveCelebrity->celebrityID)) {
@@ -141,7 +143,8 @@ Routine CNetworkManager::GetRewardDataForCelebrity(int rid) {
         co_return;
     // Every owner of the reward: the walk would ask for a shared one for ever.
     bool matched = false;
-    for (const CelebrityPtr& celebrity : std::as_const(m_GameFSM->m_CelebrityManager->m_CelebrityData->m_lstOfCelebrity)) {
+    for (const CelebrityPtr& celebrity :
+         std::as_const(m_GameFSM->m_CelebrityManager->m_CelebrityData->m_lstOfCelebrity)) {
         if (celebrity->celebrityRewardID != rid)
             continue;
         if (!mergeDetails(celebrity->celebrityReward, *reply, "Reward Not Found."))

@@ -27,8 +27,8 @@ CUserScore eventScore(const CGameFSM& fsm) {
         if (record.id != fsm.currselectedID)
             continue;
         score.playerScore = record.score;
-        score.sanityCheck = CNetworkManager::Encrypt(CNetworkManager::playerId() + QString::number(record.id) +
-                                                     QString::number(record.score));
+        score.sanityCheck = CNetworkManager::Encrypt(
+            CNetworkManager::playerId() + QString::number(record.id) + QString::number(record.score));
     }
     return score;
 }
@@ -49,12 +49,14 @@ Routine CNetworkManager::TaskCompletionCheck() {
     m_NetworkCallType = NetworkCallType::SaveProfile;
     bool confirmed = false;
     if (const TaskPtr task = m_GameFSM->m_CelebrityManager->CurrentSelectedTask) {
-        const auto reply = co_await EventRequest(get(Endpoint::m_TaskCompletionUrl.forPlayer().with("tid", task->taskID)));
+        const auto reply =
+            co_await EventRequest(get(Endpoint::m_TaskCompletionUrl.forPlayer().with("tid", task->taskID)));
         if (!reply)
             co_return;
         const auto answer = readReply<PromotorTaskComplete>(*reply);
         confirmed = answer && answer->error.isEmpty() && isThisPlayer(answer->userid) &&
-                    answer->taskid == task->taskID && task == m_GameFSM->m_CelebrityManager->CurrentSelectedTask;
+                    answer->taskid == task->taskID &&
+                    task == m_GameFSM->m_CelebrityManager->CurrentSelectedTask;
     }
     m_UIManager->HidePage(UIPage::INGAME_LOADING_PAGE);
     auto* page = m_UIManager->GetPagebyID<CGenerateQRCodePage>(UIPage::Generate_QR_Code_Page);
@@ -81,7 +83,8 @@ Routine CNetworkManager::UpdateDRAVReward(int rid) {
     OnUpdateDRAVRewardComplete(description, description.isEmpty());
 }
 
-void CNetworkManager::OnUpdateDRAVRewardComplete(const QString& rewardDescription, bool noSuccessNorError) const {
+void CNetworkManager::OnUpdateDRAVRewardComplete(const QString& rewardDescription,
+                                                 bool noSuccessNorError) const {
     if (m_GameFSM->m_userprofile->lastSaveScoreNotComplete)
         return;
     m_UIManager->HidePage(UIPage::INGAME_LOADING_PAGE);

@@ -39,7 +39,8 @@ QImage ImageCache::keep(const QString& fileName, const QString& link, const QByt
     QImage texture = QImage::fromData(bytes);
     if (texture.isNull())
         return placeholder();
-    SaveJsonFile::Save(fileName, Json::write(TextureDownloadData{link, texture.width(), texture.height(), bytes, texture.format()}));
+    SaveJsonFile::Save(fileName, Json::write(TextureDownloadData{link, texture.width(), texture.height(),
+                                                                 bytes, texture.format()}));
     textures_.insert(link, texture);
     return texture;
 }

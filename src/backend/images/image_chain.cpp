@@ -55,7 +55,8 @@ PictureJob iconJob(const CelebrityPtr& celebrity) {
                named("CelebrityTexture_", celebrity->celebrityID), Kind::GetCelebrityTexture);
 }
 
-PictureJob taskJob(int cid, const TaskPtr& task, const char* prefix = "TaskIcon_", Kind kind = Kind::GetTaskTextureIcon) {
+PictureJob taskJob(int cid, const TaskPtr& task, const char* prefix = "TaskIcon_",
+                   Kind kind = Kind::GetTaskTextureIcon) {
     return job(task, &CTask::TextureTaskIcon, task->taskIcon, named(prefix, cid, task->taskID), kind);
 }
 
@@ -122,7 +123,8 @@ void CNetworkManager::getAllCelebrityVideoIcon() {
     for (const DisplayGroupPtr& group : std::as_const(store().m_CelebrityData->m_lstofCelebrityVideoUrls)) {
         const CelebrityUIURLs& links = group->celebrityIconURL.constFirst();
         const auto add = [&](QImage Group::*field, const QString& link, const char* prefix) {
-            jobs += job(group, field, link, named(prefix, links.celebrityID), Kind::GetCelebrityVideoTextureIcon);
+            jobs +=
+                job(group, field, link, named(prefix, links.celebrityID), Kind::GetCelebrityVideoTextureIcon);
         };
         add(&Group::m_textureIcon, links.celebrityIconURL, "CelebrityVideo_");
         add(&Group::m_textureIcona, links.celebrityIconURLa, "CelebrityVideo_a_");
@@ -201,7 +203,8 @@ void CNetworkManager::getAllCelebrityTaskIcon() {
 }
 
 void CNetworkManager::GetCelebrityBanner(int celebrityID) {
-    StartRoutine(walkPictures(bannerJobs(celebrityID, Kind::GetCelebrityTextureBanner), &CNetworkManager::getAllCelebrityIcon));
+    StartRoutine(walkPictures(bannerJobs(celebrityID, Kind::GetCelebrityTextureBanner),
+                              &CNetworkManager::getAllCelebrityIcon));
 }
 
 Routine CNetworkManager::GetCelebrityTexture(int cid) {
@@ -211,7 +214,8 @@ Routine CNetworkManager::GetCelebrityTexture(int cid) {
 
 Routine CNetworkManager::GetTaskTextureIcon(int cid, int tid) {
     const TaskPtr task = store().getCelebrityTask(cid, tid);
-    return walkPictures(task ? Jobs{taskJob(cid, task)} : Jobs(), &CNetworkManager::GetTaskIconDataForFollowingCelebrity);
+    return walkPictures(task ? Jobs{taskJob(cid, task)} : Jobs(),
+                        &CNetworkManager::GetTaskIconDataForFollowingCelebrity);
 }
 
 void CNetworkManager::GetLiveTaskIconForCurrentCelebrity() {

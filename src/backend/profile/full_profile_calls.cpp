@@ -13,7 +13,8 @@ namespace {
 /// Any JSON object maps onto the record; taking an error object for an empty profile would wipe the real one.
 std::optional<CUserProfile> profileIn(const HttpReply& reply) {
     const std::optional<Json::Value> value = Json::parse(reply.body);
-    const bool isProfile = value && (value->contains("Name") || value->contains("FavID") || value->contains("m_celebrityData"));
+    const bool isProfile =
+        value && (value->contains("Name") || value->contains("FavID") || value->contains("m_celebrityData"));
     return isProfile ? readReply<CUserProfile>(reply) : std::nullopt;
 }
 

@@ -139,7 +139,8 @@ void CUserProfile::AddAllDataOfPerviousCelebrityIntoProfile() {
         if (record.m_lstOfTask.isEmpty())
             continue;
         m_CummulativeScore += float(record.score);
-        CPlayGamesScript::instance->getLeaderboardRank(record.eventLeaderboardID, CPlayGamesScript::updateProfileOnRankOnNewEvent);
+        CPlayGamesScript::instance->getLeaderboardRank(record.eventLeaderboardID,
+                                                       CPlayGamesScript::updateProfileOnRankOnNewEvent);
         ++m_TournamentParticipated;
         m_TotalTaskCompleted += int(std::ranges::count_if(record.m_lstOfTask, [](const auto& task) {
             return task.status == CUserCelebrityTaskData::done || task.taskHighestScore > 0;
@@ -172,7 +173,8 @@ void CUserProfile::UpdateNewTaskData(CUserCelebrityFollowerData& record, const C
     }
     if (tookPart) {
         DataChanged = true;
-        CPlayGamesScript::instance->getLeaderboardRank(record.eventLeaderboardID, CPlayGamesScript::updateNewTask);
+        CPlayGamesScript::instance->getLeaderboardRank(record.eventLeaderboardID,
+                                                       CPlayGamesScript::updateNewTask);
         ++m_TournamentParticipated;
     }
     AddCelebrityFollowerData(celebrity.celebrityID);

@@ -179,7 +179,8 @@ void CGameFSM::GetRewardForTask() {
 }
 
 void CGameFSM::GetRewardDataForCelebrity() {
-    for (const CelebrityPtr& celebrity : std::as_const(m_CelebrityManager->m_CelebrityData->m_lstOfCelebrity)) {
+    for (const CelebrityPtr& celebrity :
+         std::as_const(m_CelebrityManager->m_CelebrityData->m_lstOfCelebrity)) {
         if (!celebrity->celebrityReward.m_DataDownloaded) {
             StartRoutine(m_NetworkManager->GetRewardDataForCelebrity(celebrity->celebrityRewardID));
             return;

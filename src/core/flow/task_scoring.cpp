@@ -111,9 +111,10 @@ void CGameFSM::sendScoreToGPlay(float gameScore) {
     } else if (!TournamentIsLive) {
         TaskCompletedOnTournamentInActive();
     } else {
-        const float others = m_userprofile->GetTaskScoresExceptSpecifiedTask(celebrity->celebrityID, task->taskID);
-        CPlayGamesScript::submitScore(celebrity->eventLeaderboardID, wholeScore(points * scoreFactor + others),
-                                      CPlayGamesScript::endResult);
+        const float others =
+            m_userprofile->GetTaskScoresExceptSpecifiedTask(celebrity->celebrityID, task->taskID);
+        CPlayGamesScript::submitScore(celebrity->eventLeaderboardID,
+                                      wholeScore(points * scoreFactor + others), CPlayGamesScript::endResult);
         if (Device::get().info().isEditor)
             onGooglePlayScoreSuccess();
     }
@@ -156,6 +157,7 @@ void CGameFSM::AddEventsTaskAttemped(int taskID) {
 
 void CGameFSM::handleDebugScoreSubmission() {
     if (const CelebrityPtr celebrity = m_CelebrityManager->CurrentSelectedCelebrity)
-        CPlayGamesScript::submitScore(celebrity->eventLeaderboardID, qint64(debug_score_ctr()) * 100, CPlayGamesScript::endResult);
+        CPlayGamesScript::submitScore(celebrity->eventLeaderboardID, qint64(debug_score_ctr()) * 100,
+                                      CPlayGamesScript::endResult);
     setDebugScoreCounter(debug_score_ctr() + 1);
 }

@@ -1,7 +1,7 @@
 #include "backend/account/city_auto_fill.h"
-#include "backend/network/network_manager.h"
 #include "backend/analytics/analytic_manager.h"
 #include "backend/device/play_services_checker.h"
+#include "backend/network/network_manager.h"
 #include "core/fsm/game_fsm.h"
 #include "core/shell/ui_manager.h"
 #include "core/text/number_text.h"

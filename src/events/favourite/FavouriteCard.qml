@@ -45,7 +45,7 @@ CCelebrityInfo {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius
-            border { color: card.picked ? Theme.gold : Theme.line; width: card.picked ? 9 : 3 }
+            border { color: card.picked ? Theme.gold : Theme.raised; width: card.picked ? 9 : 5 }
             gradient: Gradient {
                 GradientStop { position: 0.6; color: Qt.alpha(Theme.night, 0) }
                 GradientStop { position: 1; color: Qt.alpha(Theme.night, 0.92) }

@@ -17,7 +17,8 @@ void CFavouriteCelebrityUIPage::Init() {
 }
 
 void CFavouriteCelebrityUIPage::Make_element() {
-    const QList<DisplayGroupPtr>& groups = m_GameFSM->m_CelebrityManager->m_CelebrityData->m_lstofCelebrityVideoUrls;
+    const QList<DisplayGroupPtr>& groups =
+        m_GameFSM->m_CelebrityManager->m_CelebrityData->m_lstofCelebrityVideoUrls;
     for (qsizetype i = 0; i < Celblist.size(); ++i) {
         if (i < groups.size())
             Celblist[i]->assign(groups[i]->ID);

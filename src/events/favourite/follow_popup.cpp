@@ -15,7 +15,8 @@ void CFollowerConfirmationPage::Init() {
     triggeranim = false;
     acceptTimer = 0;
     m_followbutton->setInteractable(true);
-    for (const DisplayGroupPtr& group : std::as_const(m_GameFSM->m_CelebrityManager->m_CelebrityData->m_lstofCelebrityVideoUrls)) {
+    for (const DisplayGroupPtr& group :
+         std::as_const(m_GameFSM->m_CelebrityManager->m_CelebrityData->m_lstofCelebrityVideoUrls)) {
         if (group->ID == m_GameFSM->currselectedID) {
             m_celebrity_name->setText(group->Name);
             m_celebrity_image->setTexture(group->m_textureIcon);

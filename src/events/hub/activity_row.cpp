@@ -18,7 +18,8 @@ void askForLocation(CGameFSM::OnHavingLocationPermission action) {
     recordVisit(Analytics::LOCATION_PERMISSION_PAGE);
 }
 
-void openList(CGameState::StateEvents list, Analytics::pageIds page, CGameFSM::OnHavingLocationPermission action) {
+void openList(CGameState::StateEvents list, Analytics::pageIds page,
+              CGameFSM::OnHavingLocationPermission action) {
     if (CGameFSM::hasAllLocationPermissions()) {
         CGameFSM::S_FSM->TransitionTo(list);
         recordVisit(page);

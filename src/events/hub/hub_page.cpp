@@ -60,7 +60,8 @@ void CCelebrityActivityUIPage::Tochecktasklive_status() {
 }
 
 void CCelebrityActivityUIPage::savedata() {
-    if (const CelebrityPtr celebrity = m_GameFSM->m_CelebrityManager->getCelebrity(m_GameFSM->currselectedID)) {
+    if (const CelebrityPtr celebrity =
+            m_GameFSM->m_CelebrityManager->getCelebrity(m_GameFSM->currselectedID)) {
         setCelebrityName(celebrity->celebrityName);
         m_TimeLeft->setText(celebrity->celebrityEventStartTime + " - " + celebrity->celebrityEventEndTime);
         m_Discription->setText(celebrity->celebrityDescription);

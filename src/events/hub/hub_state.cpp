@@ -28,13 +28,16 @@ void CCelebrityActivity::OnExit() {
 }
 
 void CCelebrityActivity::OnBackKey() {
-    if (auto* result = m_UIManager->GetPagebyID<activityFeedbackScript>(UIPage::FEEDBACK_PAGE); result && result->Active) {
+    if (auto* result = m_UIManager->GetPagebyID<activityFeedbackScript>(UIPage::FEEDBACK_PAGE);
+        result && result->Active) {
         result->OnOkClick();
         return;
     }
-    if (!m_UIManager->isShowingAny({UIPage::HELP_PAGE, UIPage::INFORMATION_LEGAL_PAGE}) && CInformationPage::closeTopmost())
+    if (!m_UIManager->isShowingAny({UIPage::HELP_PAGE, UIPage::INFORMATION_LEGAL_PAGE}) &&
+        CInformationPage::closeTopmost())
         return;
-    for (const auto key : {UIPage::GAMEPLAY_CONFIRMATION_PAGE, UIPage::POOLPLAY_CONFIRMATION_PAGE, UIPage::GAME_SELECTION_UI_PAGE}) {
+    for (const auto key : {UIPage::GAMEPLAY_CONFIRMATION_PAGE, UIPage::POOLPLAY_CONFIRMATION_PAGE,
+                           UIPage::GAME_SELECTION_UI_PAGE}) {
         if (auto* page = m_UIManager->GetPagebyID<MiniGamePage>(key); page && page->Active) {
             page->hide();
             return;

@@ -12,12 +12,14 @@ CLocationPermPage::permissionStates CLocationPermPage::missingStep() {
 }
 
 void CLocationPermPage::showMessage(permissionStates step) const {
-    currentDeviceStatusText->setText(step == requestGPSActivateState ? m_GPSpermission : m_locationpermission);
+    currentDeviceStatusText->setText(step == requestGPSActivateState ? m_GPSpermission
+                                                                     : m_locationpermission);
 }
 
 void CLocationPermPage::Init() {
     const auto action = m_GameFSM->currentActionToDoOnLocationPermission;
-    Ok_button->setVisible(action != CGameFSM::loadCelebrityActivityOnNewTask && action != CGameFSM::loadLocationNameOnSignUp);
+    Ok_button->setVisible(action != CGameFSM::loadCelebrityActivityOnNewTask &&
+                          action != CGameFSM::loadLocationNameOnSignUp);
     showMessage(missingStep());
 }
 
