@@ -23,6 +23,11 @@ UIManager {
     HubPage {}
 
     // The account screens
+    SignUpPage {}
+    ByLayout { current: ProfilePage {} older: OlderProfilePage {} }
+    ByLayout { current: EditProfilePage {} older: OlderEditPage {} }
+    LeaderboardPage {}
+    PrivateProfilePage {}
 
     // Tasks
 
@@ -30,7 +35,21 @@ UIManager {
     SceneSlot { anchors.fill: parent }
 
     // The HUD and what opens from it
-    HudPage {}
+    MenuStripPage {}
+    HelpPage { id: help }
+    LegalPage { id: legal }
+    HudPage { helpIsCurrent: help.visible && !help.overlay; legalIsCurrent: legal.visible && !legal.overlay }
+    WelcomeVideoPage {}
+    TournamentVideoPage {}
+    InstructionVideoPage {}
+    LinkVideoPage {}
+    BellPage {}
+    InformationPage {}
+    InformationSubPage {}
+    PrizesPage {}
+    LanguagesPage {}
+    SettingsPage {}
+    TermsPage {}
 
     // Pop-ups
     ResultPage {}
@@ -49,6 +68,7 @@ UIManager {
     // System dialogs
     ScoreNotPostedPage {}
     ForceUpdatePage {}
+    GameServicesRequiredPage {}
     NoInternetPage {}
     ExitPage {}
 

@@ -19,6 +19,15 @@ Item {
     CCelebrityActivity {}
 
     // The account and information screens
+    CSignUpState {}
+    CPlayerProfileState {}
+    CPlayerEditProfileState {}
+    CLeaderboardState {}
+    CGooglePrivateProfileState {}
+    CHelpState {}
+    CLegalState {}
+    CWelcomeVideoState {}
+    CInstructionVideoState {}
 
     // Tasks
 }

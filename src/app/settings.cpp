@@ -109,6 +109,10 @@ const Option options[] = {
      [](Settings& s, Text v) { return readLink(s.storeAddress, v); }},
     {"store-page", "URL", "this app's page in the store",
      [](Settings& s, Text v) { return readLink(s.storePage, v); }},
+    {"video-link", "URL", "a hosted video for the celebrity video page, in place of the built-in clip",
+     [](Settings& s, Text v) { return readLink(s.videoLink, v); }},
+    {"stream-link", "URL", "a hosted video for the instruction page, in place of the built-in clip",
+     [](Settings& s, Text v) { return readLink(s.streamLink, v); }},
 };
 
 [[noreturn]] void refuse(Text problem) {

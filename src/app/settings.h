@@ -24,6 +24,8 @@ struct Settings {
 
     QString storeAddress = "https://store.example";
     QString storePage = "https://store.example/store/apps/details?id=com.marlox.racing";
+    QString videoLink = "qrc:/assets/videos/tournament.webm";
+    QString streamLink = "qrc:/assets/videos/instruction.webm";
 
     bool help = false;
 

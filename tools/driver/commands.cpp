@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 
+#include "core/video/video_player.h"
+
 namespace {
 
 using Text = const QString&;
@@ -69,6 +71,7 @@ const QHash<QString, void (*)(Driver&, Text)> commands = {
     {"pause", [](Driver& d, Text) { d.phone().setInBackground(true); }},
     {"resume", [](Driver& d, Text) { d.phone().setInBackground(false); }},
     {"link", [](Driver& d, Text a) { d.phone().social().deliverLink(a); }},
+    {"skip", [](Driver&, Text) { expect(VideoPlayer::skipAll(), "a playing video"); }},
     {"show", [](Driver& d, Text a) { d.show(a); }},
     {"shot", [](Driver& d, Text a) { d.shot(a); }},
 };

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include "core/shell/ui_manager.h"
+#include "core/video/video_player.h"
 #include "driver/screen_reader.h"
 #include "engine/scene_object.h"
 
@@ -36,6 +37,11 @@ void Driver::deliverEvents() {
 void Driver::step(int frames) {
     for (int i = 0; i < frames && !phone().quitRequested(); ++i) {
         deliverEvents();
+        // Frames take no time here, so a clip would otherwise be overtaken before its length is known.
+        while (VideoPlayer::anyOpening()) {
+            QThread::msleep(1);
+            deliverEvents();
+        }
         app_.loop().frame();
         if (render_) {
             emit app_.loop().drawing(1);

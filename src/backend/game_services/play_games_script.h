@@ -42,6 +42,8 @@ public:
     static bool isSignedIn() { return false; }
     static void init() { hasTriedLoggingInOnce = true; }
 
+    /// The board of the selected celebrity.
+    static QString selectedLeaderboard();
     static void showLeaderboard();
     static void showRanking() { showLeaderboard(); }
     static void loadLeaderboard(const QString& lbID) { googlePlayCurLB = lbID; }

@@ -4,6 +4,9 @@ import Marlox
 CMainHUDUIPage {
     id: page
 
+    property alias helpIsCurrent: help.current
+    property alias legalIsCurrent: legal.current
+
     _m_PageId: UIPage.MAIN_HUD_PAGE
     _m_HomeImage: home.overlay
     _m_ProfileImage: profile.overlay
@@ -33,8 +36,17 @@ CMainHUDUIPage {
             icon: "arrow_back"
             onClicked: page.OnBackclick()
         }
-        Logo { anchors { centerIn: parent; verticalCenterOffset: -2 } scale: 0.36 }
+        Logo { anchors.centerIn: parent; scale: 0.36 }
         IconButton {
+            objectName: "OnInformationClick"
+            anchors { right: bell.left; verticalCenter: parent.verticalCenter }
+            icon: "info_outline"
+            color: "transparent"
+            textColor: Theme.textMuted
+            onClicked: page.OnInformationClick()
+        }
+        IconButton {
+            id: bell
             objectName: "OnNotificationClick"
             anchors { right: parent.right; rightMargin: Theme.medium; verticalCenter: parent.verticalCenter }
             icon: "notifications"
@@ -50,57 +62,41 @@ CMainHUDUIPage {
 
         Rectangle { width: parent.width; height: 3; color: Theme.line }
         Row {
-            HudTab {
-                id: home
-                objectName: "OnHomeClick"
-                width: page.width / 3
-                icon: "home"
-                text: "Home"
-                onClicked: page.OnHomeClick()
-            }
+            anchors.fill: parent
+
+            HudTab { id: home; objectName: "OnHomeClick"; icon: "home"; text: "Home"; onClicked: page.OnHomeClick() }
             HudTab {
                 id: board
                 objectName: "OnLeaderBoardClick"
-                width: home.width
                 icon: "leaderboard"
                 text: "Leaderboard"
                 onClicked: page.OnLeaderBoardClick()
 
-                Rectangle {
-                    id: boardStatus
-                    x: parent.width / 2 + 36
-                    y: 30
-                    width: 24
-                    height: 24
-                    radius: 12
-                    color: Theme.pink
-                }
+                Rectangle { id: boardStatus; x: parent.width / 2 + 32; y: 28; width: 22; height: 22; radius: 11; color: Theme.pink }
             }
-            HudTab {
-                id: profile
-                objectName: "OnProfileClick"
-                width: home.width
-                icon: "person"
-                text: "Profile"
-                onClicked: page.OnProfileClick()
-            }
+            HudTab { id: profile; objectName: "OnProfileClick"; icon: "person"; text: "Profile"; onClicked: page.OnProfileClick() }
+            HudTab { id: help; objectName: "OnHelpClick"; icon: "help"; text: "Help"; onClicked: page.OnHelpClick() }
+            HudTab { id: legal; objectName: "OnLegalClick"; icon: "gavel"; text: "Legal"; onClicked: page.OnLegalClick() }
         }
     }
 
-    Panel {
+    Scrim {
         id: information
-        x: Theme.medium
-        y: Theme.topBar
-        width: 480
-        height: 2 * Theme.touch + 3 * Theme.small
         visible: false
 
-        Column {
-            anchors.centerIn: parent
-            spacing: Theme.small
+        DialogCard {
+            id: card
+            icon: "emoji_events"
+            title: "Celebrity events"
+            message: "While an event is live, play its games, check in at its places and show your QR code at its "
+                   + "venues. Every task adds to your event score."
 
-            ActionButton { objectName: "OnHelpClick"; width: 420; text: "HELP"; onClicked: page.OnHelpClick() }
-            ActionButton { objectName: "OnLegalClick"; width: 420; text: "LEGAL"; onClicked: page.OnLegalClick() }
+            ActionButton {
+                objectName: "OnInformationClose"
+                width: card.innerWidth
+                text: "GOT IT"
+                onClicked: page.OnInformationClose()
+            }
         }
     }
 }

@@ -6,32 +6,34 @@ ButtonWidget {
     id: tab
 
     property string icon
+    property bool current: !resting.visible
     readonly property alias overlay: resting
 
+    width: parent.width / 5
     height: Theme.tabBar
 
+    Item { id: resting }
     Rectangle {
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: glyph.verticalCenter }
-        width: 168
+        anchors.centerIn: glyph
+        width: 150
         height: 88
         radius: 44
         color: Theme.gold
-        visible: !resting.visible
+        visible: tab.current
     }
-    Item { id: resting }
     Icon {
         id: glyph
         anchors.horizontalCenter: parent.horizontalCenter
         y: 38
         name: tab.icon
-        size: 64
-        color: resting.visible ? Theme.textMuted : Theme.purple
+        size: 62
+        color: tab.current ? Theme.purple : Theme.textMuted
         scale: tab.pressed ? 0.88 : 1
     }
     Label {
-        anchors { horizontalCenter: parent.horizontalCenter; top: glyph.bottom; topMargin: 20 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: glyph.bottom; topMargin: 24 }
         text: tab.text
-        font: Theme.caption
-        color: resting.visible ? Theme.textMuted : Theme.gold
+        font { family: Theme.caption.family; pixelSize: 30; weight: Font.Medium }
+        color: tab.current ? Theme.gold : Theme.textMuted
     }
 }

@@ -4,6 +4,8 @@
 #include "core/fsm/game_fsm.h"
 #include "core/information/document_pages.h"
 #include "core/shell/ui_manager.h"
+#include "engine/input.h"
+#include "events/games/mini_game_page.h"
 #include "platform/device.h"
 
 CMainHUDUIPage& CMainHUDUIPage::get() {
@@ -83,6 +85,17 @@ void CMainHUDUIPage::OnInformationClick() {
     m_InformationObject->setVisible(true);
 }
 
+void CMainHUDUIPage::OnInformationClose() {
+    m_InformationObject->setVisible(false);
+    m_SettingObject->setVisible(!m_backobject->isVisible());
+}
+
+void CMainHUDUIPage::OnGameUpdate(float dt) {
+    UIPage::OnGameUpdate(dt);
+    if (Input::backPressed() && m_InformationObject->isVisible())
+        OnInformationClose();
+}
+
 void CMainHUDUIPage::OnHelpClick() {
     m_SettingObject->setVisible(false);
     m_InformationObject->setVisible(false);
@@ -96,6 +109,8 @@ void CMainHUDUIPage::OnLegalClick() {
 }
 
 void CMainHUDUIPage::OnBackclick() {
+    if (DocumentPage::closeOverlays())
+        return;
     switch (m_GameFSM->currentKey()) {
     case CGameState::QR_LIST_STATE:
         OnHomeClick();
@@ -114,6 +129,9 @@ void CMainHUDUIPage::OnBackclick() {
         break;
     case CGameState::HELP_STATE:
         m_UIManager->GetPagebyID<DocumentPage>(HELP_PAGE)->OnBackClick();
+        break;
+    case CGameState::GAME_SELECTION_STATE:
+        m_UIManager->GetPagebyID<MiniGamePage>(GAME_SELECTION_UI_PAGE)->hide();
         break;
     default:
         break;

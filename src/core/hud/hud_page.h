@@ -36,9 +36,13 @@ public:
     Q_INVOKABLE void OnNotificationClick();
     Q_INVOKABLE void OnTutorialClick();
     Q_INVOKABLE void OnInformationClick();
+    Q_INVOKABLE void OnInformationClose();
     Q_INVOKABLE void OnHelpClick();
     Q_INVOKABLE void OnLegalClick();
     Q_INVOKABLE void OnBackclick();
+
+protected:
+    void OnGameUpdate(float dt) override;
 
 private:
     void markTab(const QQuickItem* overlay) const;

@@ -1,25 +1,12 @@
 #include "core/fsm/game_fsm.h"
-#include "core/shell/exit_code_page.h"
+#include "core/information/document_pages.h"
 #include "core/shell/ui_manager.h"
+#include "events/checkin/location_interactor.h"
+#include "events/games/mini_game_page.h"
 
 namespace {
 
 using Exit = ExitCodePage::ExitCode;
-
-void handOver(ExitCodePage& page, Exit button) {
-    switch (button) {
-    case Exit::ExitHome:
-        return page.OnHomeClick();
-    case Exit::ExitProfile:
-        return page.OnProfileClick();
-    case Exit::ExitLeaderboard:
-        return page.OnLeaderboardClick();
-    case Exit::ExitHelp:
-        return page.OnHelpClick();
-    default:
-        return page.OnLegalClick();
-    }
-}
 
 /// The page that takes a state's presses, and the button that names the state itself.
 struct Route {
@@ -41,16 +28,49 @@ constexpr Route routes[] = {
     {CGameState::GAME_SELECTION_STATE, UIPage::GAME_SELECTION_UI_PAGE},
 };
 
+void handOver(UIPage* target, Exit button) {
+    auto* page = qobject_cast<ExitCodePage*>(target);
+    if (!page)
+        return ExitCodePage::follow(button);
+    switch (button) {
+    case Exit::ExitHome:
+        return page->OnHomeClick();
+    case Exit::ExitProfile:
+        return page->OnProfileClick();
+    case Exit::ExitLeaderboard:
+        return page->OnLeaderboardClick();
+    case Exit::ExitHelp:
+        return page->OnHelpClick();
+    default:
+        return page->OnLegalClick();
+    }
+}
+
+// No state hides these when they were shown outside their own, so they would cover every later screen.
+void closeStrayPages(UIManager& pages, CGameState::StateEvents state) {
+    DocumentPage::closeOverlays();
+    if (state != CGameState::PLAYER_PROFILE_STATE)
+        pages.HidePage(UIPage::PROFILE_PAGE);
+}
+
 void route(CGameFSM& fsm, Exit button) {
-    const Route* found = std::ranges::find(routes, fsm.currentKey(), &Route::state);
+    const CGameState::StateEvents state = fsm.currentKey();
+    UIManager& pages = *fsm.m_UIManager;
+    closeStrayPages(pages, state);
+
+    if (state == CGameState::CELEBRITY_MAP_ACTIVITY) {
+        if (locationInteractor::instance)
+            locationInteractor::instance->handleGoToMainScene();
+        return ExitCodePage::follow(button);
+    }
+    const Route* found = std::ranges::find(routes, state, &Route::state);
     if (found == std::end(routes) || found->ignored == button)
         return;
-    const UIManager& pages = *fsm.m_UIManager;
-    const bool privateProfile =
-        found->state == CGameState::LEADERBOARD_STATE && !pages.isShowingPage(found->page);
-    if (auto* page = pages.GetPagebyID<ExitCodePage>(privateProfile ? UIPage::GOOGLE_PROFILE_PRIVATE_PAGE
-                                                                    : found->page))
-        handOver(*page, button);
+    const bool privateProfile = state == CGameState::LEADERBOARD_STATE && !pages.isShowingPage(found->page);
+    handOver(pages.GetPagebyID(privateProfile ? UIPage::GOOGLE_PROFILE_PRIVATE_PAGE : found->page), button);
+
+    if (state == CGameState::CELEBRITY_ACTIVITY && pages.isShowingPage(UIPage::GAME_SELECTION_UI_PAGE))
+        pages.GetPagebyID<MiniGamePage>(UIPage::GAME_SELECTION_UI_PAGE)->hide();
 }
 
 } // namespace

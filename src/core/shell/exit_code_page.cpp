@@ -5,7 +5,11 @@
 
 void ExitCodePage::exitWith(int code) {
     m_fromExit = code;
-    PlayExitAnimation();
+    // A hidden page is not advanced, so its clip would never end.
+    if (Active)
+        PlayExitAnimation();
+    else
+        ExitAnimationOver();
 }
 
 void ExitCodePage::Init() {
@@ -15,27 +19,32 @@ void ExitCodePage::Init() {
 
 void ExitCodePage::ExitAnimationOver() {
     UIPage::ExitAnimationOver();
-    switch (m_fromExit) {
+    follow(m_fromExit);
+}
+
+void ExitCodePage::follow(int code) {
+    CGameFSM& fsm = *CGameFSM::S_FSM;
+    switch (code) {
     case ExitHome:
     case ExitTutorial:
-        m_GameFSM->TransitionTo(CGameState::CELEBRITY_ACTIVITY);
+        fsm.ChangeToCelebrityActivity();
         break;
     case ExitProfile:
-        m_GameFSM->ChangeToPlayerProfileState();
+        fsm.ChangeToPlayerProfileState();
         break;
     case ExitLeaderboard:
-        m_GameFSM->ChangeToLeaderBoardState();
+        fsm.ChangeToLeaderBoardState();
         break;
     case ExitHelp:
-        m_GameFSM->ChangeToHelpState();
+        fsm.ChangeToHelpState();
         CMainHUDUIPage::get().SetAllActive();
         break;
     case ExitLegal:
-        m_GameFSM->ChangeToLegalState();
+        fsm.ChangeToLegalState();
         CMainHUDUIPage::get().SetAllActive();
         break;
     case ExitEditProfile:
-        m_GameFSM->ChangeToPlayerEditProfileState();
+        fsm.ChangeToPlayerEditProfileState();
         break;
     default:
         break;

@@ -31,9 +31,12 @@ public:
     /// Sets the code and plays the exit clip.
     void exitWith(int code);
 
+    /// Enters the state that the code names; nothing for ExitNone and for a page's own codes.
+    static void follow(int code);
+
     /// Clears the code.
     void Init() override;
-    /// Enters the state that the code names; it does nothing for ExitNone and for a page's own codes.
+    /// Follows the code.
     void ExitAnimationOver() override;
 
     int m_fromExit = ExitNone;

@@ -1,0 +1,10 @@
+#include "backend/account/city_auto_fill.h"
+
+#include "engine/widgets/controls.h"
+
+void CityAutoFill::setCityNameUsingAutoFill(const QString& city) {
+    if (city.isEmpty())
+        return;
+    cityField().setText(city);
+    cityField().setInteractable(false);
+}
