@@ -9,6 +9,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
 add_compile_options(-Wall -Wextra -Werror -fno-semantic-interposition)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Without it, ccache cannot reuse a precompiled header.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 # A library may use only what it links, which keeps the layers apart.
 if(NOT CMAKE_CXX_FLAGS_DEBUG MATCHES sanitize)
