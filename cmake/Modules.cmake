@@ -9,8 +9,8 @@ endfunction()
 function(marlox_precompile target)
     target_precompile_headers(${target} PRIVATE
         <QColor> <QDateTime> <QImage> <QPointer> <QQmlComponent> <QQuickItem> <QQuickPaintedItem> <QVector3D>
-        <QDir> <QMetaEnum> <QQmlEngine> <QQuickWindow> <QTimer>
-        <algorithm> <cmath> <coroutine> <functional> <list> <memory> <optional> <vector> <nlohmann/json.hpp> ${ARGN})
+        <QDir> <QEasingCurve> <QMetaEnum> <QQmlProperty> <QQmlEngine> <QQuickWindow> <QTimer>
+        <algorithm> <cmath> <coroutine> <functional> <future> <list> <memory> <optional> <vector> <nlohmann/json.hpp> ${ARGN})
 endfunction()
 
 # marlox_module(TARGET URI name FOLDERS folder... [IMPORTS module...])

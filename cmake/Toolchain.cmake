@@ -10,8 +10,8 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
 add_compile_options(-Wall -Wextra -Werror -fno-semantic-interposition)
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
-    # Without it, ccache cannot reuse a precompiled header.
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # Without these, ccache cannot share a precompiled header between checkouts.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp -Xclang -fno-validate-pch")
 endif()
 
 # A library may use only what it links, which keeps the layers apart.

@@ -23,8 +23,8 @@ QByteArray dump(const Value& value);
 namespace detail {
 
 template <class T>
-concept Record = requires(T record) {
-    record.jsonFields();
+concept Record = requires {
+    T::jsonKeys;
 };
 template <class T>
 concept List = requires(T list) {
@@ -39,7 +39,7 @@ template <class T, class Visit>
 void forEachField(T& record, Visit visit) {
     static const std::vector<std::string> keys = splitKeys(T::jsonKeys);
     auto key = keys.begin();
-    std::apply([&](auto&... field) { (visit(*key++, field), ...); }, record.jsonFields());
+    record.withJsonFields([&](auto&... field) { (visit(*key++, field), ...); });
 }
 
 } // namespace detail

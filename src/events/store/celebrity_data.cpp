@@ -43,7 +43,9 @@ void CTask::AddData(const CTask& details) {
     merged.taskID = taskID;
     merged.taskIcon = taskIcon;
     merged.taskReward = {};
-    jsonFields() = merged.jsonFields();
+    withJsonFields([&](auto&... mine) {
+        merged.withJsonFields([&](auto&... theirs) { std::tie(mine...) = std::tie(theirs...); });
+    });
     m_DataDownloaded = true;
 }
 
