@@ -43,5 +43,7 @@ Item {
 
     Backdrop { id: commonBackground }
 
+    RunnerScene {}
+
     PageList { id: pages }
 }

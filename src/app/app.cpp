@@ -18,6 +18,7 @@ struct SceneFile {
 
 constexpr SceneFile sceneFiles[] = {
     {SceneName::Main, "app/MarloxScene.qml"},
+    {SceneName::Runner, "runner/control/ClassicRunnerScene.qml"},
 };
 
 } // namespace

@@ -21,6 +21,8 @@ public:
     /// The clip played last, also after it has ended.
     QString currentClip() const { return clip_ ? clip_->name : QString(); }
     float currentLength() const { return clip_ ? clip_->length : 0; }
+    /// How far that clip has come, in seconds.
+    float currentTime() const { return time_; }
     bool isPlaying() const { return playing_; }
     bool isPlaying(const QString& name) const { return playing_ && clip_->name == name; }
 

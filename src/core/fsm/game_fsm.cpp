@@ -8,6 +8,8 @@
 #include "engine/log.h"
 #include "events/store/celebrity_manager.h"
 #include "platform/pref_store.h"
+#include "runner/control/runner_scene_manager.h"
+#include "runner/sound/sound_script.h"
 
 CGameFSM::CGameFSM() {
     S_FSM = this;
@@ -137,6 +139,8 @@ void CGameFSM::ChangeToTouchTostart() {
     TransitionTo(CGameState::TOUCH_TO_START_STATE);
 }
 
-void CGameFSM::PlayButtonSound() const {}
+void CGameFSM::PlayButtonSound() const {
+    m_RunnerSceneManager->soundScriptRef->PlayButtonSound();
+}
 
 #include "moc_game_fsm.cpp"

@@ -9,6 +9,8 @@
 
 class CNetworkManager;
 class CCelebrityManager;
+class GameOverPage;
+class Runner_SceneManager;
 class UIManager;
 struct CTask;
 
@@ -123,7 +125,9 @@ public:
     void Afterwinnerclick();
     void Afterfirstlaunchclick();
 
-    // The runner
+    // The runner: both follow the live run controller
+    Runner_SceneManager* m_RunnerSceneManager = nullptr;
+    GameOverPage* gameover = nullptr;
 
     // The way into the celebrity events (core/flow/event_flow.cpp)
     SCENE_REF(CCelebrityManager, m_CelebrityManager)

@@ -3,6 +3,7 @@
 #include "backend/network/network_manager.h"
 #include "core/fsm/game_fsm.h"
 #include "core/shell/ui_manager.h"
+#include "runner/control/runner_scene_manager.h"
 #include "runner/lobby/lobby_page.h"
 
 void CMainMenuState::OnEnter() {
@@ -31,6 +32,8 @@ void CMainMenuState::OnBackKey() {
         m_UIManager->TogglePage(UIPage::EXIT_PAGE);
 }
 
-void CRaceGameState::OnEnter() {}
+void CRaceGameState::OnEnter() {
+    Runner_SceneManager::get->StartTheGame();
+}
 
 #include "moc_lobby_states.cpp"

@@ -1,0 +1,31 @@
+#pragma once
+
+/// What all of the runner's scripts share, as static fields of Runner_SceneManager. It belongs to the live
+/// controller.
+struct SharedRunState {
+    static constexpr float TotalGameTime = 45;
+
+    static inline float playerScore = 0;
+    /// The run has stopped, by a crash or a time-out.
+    static inline bool playerCollided = false;
+    static inline bool gameOver = false;
+    static inline float playerCollidedXAngle = 0;
+    static inline int nearMissCounter = 0;
+    static inline int nearMissMultiplier = 1;
+    /// The run's age and its clock, in seconds.
+    static inline float totalGameTimeCounter = 0;
+    static inline float totalTimeRemainingCounter = TotalGameTime;
+    static inline bool staticGodMode = false;
+    static inline int leftRightMovementSpeed = 120;
+
+    // The legacy mode
+    static inline float internalMaxSpeed = 60;
+    static inline float bikeSpeedIncre = 0;
+    static inline bool boostStatus = false;
+    static inline float trafficSpawnTime = 4;
+
+protected:
+    static void resetRunState();
+    /// Also what outlasts a run.
+    static void resetAllState();
+};
