@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include "core/video/video_player.h"
+#include "driver/autopilot.h"
 
 namespace {
 
@@ -43,6 +44,13 @@ void tilt(Driver& driver, Text amount) {
     driver.app().window().setTilt(x);
 }
 
+void ride(Driver& driver, Text arguments) {
+    constexpr Autopilot::Style styles[] = {Autopilot::timid, Autopilot::careful, Autopilot::reckless,
+                                           Autopilot::flawless};
+    const qsizetype style = choice(first(arguments), {"timid", "careful", "reckless", "flawless"});
+    Autopilot(driver, styles[style]).ride(count(rest(arguments)));
+}
+
 void position(Driver& driver, Text place) {
     double latitude = 0;
     double longitude = 0;
@@ -59,6 +67,8 @@ const QHash<QString, void (*)(Driver&, Text)> commands = {
     {"back", [](Driver& d, Text) { d.back(); }},
     {"hold", hold},
     {"tilt", tilt},
+    {"race", [](Driver&, Text) { Autopilot::startRun(); }},
+    {"ride", ride},
     {"position", position},
     {"location",
      [](Driver& d, Text a) {

@@ -5,8 +5,34 @@
 #include "core/shell/ui_manager.h"
 #include "driver/screen_reader.h"
 #include "engine/scene_object.h"
+#include "runner/control/runner_scene_manager.h"
+#include "runner/road/level_manager.h"
 
 #include <QJsonArray>
+
+namespace {
+
+QJsonObject describe(const Runner_SceneManager& run) {
+    QJsonArray cars;
+    for (const Runner_Car& car : run.carsList) {
+        if (car.onRoad())
+            cars.append(QJsonArray{car.position.x(), car.position.z()});
+    }
+    return {
+        {"score", double(Runner_SceneManager::finalHundredths()) / 100},
+        {"clock", SharedRunState::totalTimeRemainingCounter},
+        {"speed", run.displayedSpeed()},
+        {"gear", run.cur_gear},
+        {"x", run.playerRef.position.x()},
+        {"nearMisses", SharedRunState::nearMissCounter},
+        {"wheelie", run.wheelieOn},
+        {"over", SharedRunState::gameOver},
+        {"roadAhead", run.levelManagerRef->roadAhead()},
+        {"cars", cars},
+    };
+}
+
+} // namespace
 
 QString Driver::state() {
     return enumName(CGameFSM::S_FSM->currentKey());
@@ -44,5 +70,8 @@ QJsonObject Driver::look() {
         {"timeScale", Time::timeScale()},
         {"requests", phone().http().inFlight()},
     };
+    if (const Runner_SceneManager& run = *Runner_SceneManager::get;
+        run.gameStarted() || SharedRunState::gameOver)
+        screen["run"] = describe(run);
     return screen;
 }

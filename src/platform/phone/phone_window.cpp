@@ -1,13 +1,16 @@
 #include "platform/phone/phone_window.h"
 
-#include "engine/input.h"
+#include "engine/loop.h"
 
 #include <QQuickItem>
 
 namespace {
 constexpr QSizeF portraitCanvas(1080, 1920);
-// How far an arrow key tilts the phone.
-constexpr float keyTilt = 0.14F;
+// An arrow key tilts the phone further the longer it is held: a tap shaves a car, a third of a second crosses
+// a lane.
+constexpr float firstKeyTilt = 0.03F;
+constexpr float keyTiltPerFrame = 0.012F;
+constexpr float fullKeyTilt = 0.2F;
 } // namespace
 
 PhoneWindow::PhoneWindow(QSize portraitSize) : canvas_(new QQuickItem(contentItem())) {
@@ -16,6 +19,7 @@ PhoneWindow::PhoneWindow(QSize portraitSize) : canvas_(new QQuickItem(contentIte
     canvas_->setTransformOrigin(QQuickItem::TopLeft);
     resize(portraitSize);
     fitCanvas();
+    connect(&Loop::get(), &Loop::frameBegan, this, &PhoneWindow::leanFurther);
 }
 
 void PhoneWindow::setOrientation(Orientation orientation) {
@@ -96,8 +100,18 @@ void PhoneWindow::feedKey(int key, bool down) {
         keys_.remove(key);
     Input::get().feedKey(key == Qt::Key_Escape ? Qt::Key_Back : key, down);
     if (key == Qt::Key_Left || key == Qt::Key_Right)
-        setTilt(keyTilt * float(keys_.contains(Qt::Key_Right) - keys_.contains(Qt::Key_Left)));
+        setTilt(firstKeyTilt * arrowSide());
     feedPointer();
+}
+
+float PhoneWindow::arrowSide() const {
+    return float(keys_.contains(Qt::Key_Right) - keys_.contains(Qt::Key_Left));
+}
+
+void PhoneWindow::leanFurther() {
+    if (arrowSide() != 0)
+        setTilt(
+            std::clamp(Input::acceleration().x() + keyTiltPerFrame * arrowSide(), -fullKeyTilt, fullKeyTilt));
 }
 
 void PhoneWindow::releaseAll() {
@@ -118,7 +132,7 @@ void PhoneWindow::setTilt(float x) {
 
 void PhoneWindow::feedPointer() {
     // With Space as the finger, the arrow keys also choose its half of the screen.
-    const qreal side = 0.25 * (keys_.contains(Qt::Key_Right) - keys_.contains(Qt::Key_Left));
+    const qreal side = 0.25 * arrowSide();
     if (finger_ || keys_.contains(Qt::Key_Space))
         Input::get().feedPointer(true, {finger_.value_or(0.5 + side), 0.6});
     else

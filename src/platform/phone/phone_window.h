@@ -38,6 +38,9 @@ private:
     void fitCanvas();
     void feedKey(int key, bool down);
     void feedPointer();
+    /// -1 for the left arrow key, 1 for the right, 0 for neither or both.
+    float arrowSide() const;
+    void leanFurther();
     void releaseAll();
 
     QQuickItem* canvas_;

@@ -56,7 +56,8 @@ void Runner_SceneManager::updateDanger() {
             soundScriptRef->PlayTimerRunOutSound(true);
         DangerEndgameObj->setVisible(true);
         DangerEndTimeText->setVisible(!timeOut);
-        DangerEndgameVignetteImg->setColor(QColor::fromRgbF(1, 0, 0, std::min(1.0F, 1 - 6.5625F * clock / 255)));
+        DangerEndgameVignetteImg->setColor(
+            QColor::fromRgbF(1, 0, 0, std::min(1.0F, 1 - 6.5625F * clock / 255)));
         DangerEndTimeText->setText(QString::number(int(std::floor(clock))));
     } else if (timeBelowCritical) {
         hideDanger();

@@ -148,8 +148,8 @@ void Runner_SceneManager::placeRider() {
 }
 
 void Runner_SceneManager::settleBodies() {
-    for (Body* body : {&playerRef, &playerCamRef, &worldCamRef, &playerObj->bikeHandleObj, &playerObj->handObj,
-                       &playerObj->wristObj})
+    for (Body* body : {&playerRef, &playerCamRef, &worldCamRef, &playerObj->bikeHandleObj,
+                       &playerObj->handObj, &playerObj->wristObj})
         body->settle();
 }
 

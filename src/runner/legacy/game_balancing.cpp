@@ -14,7 +14,8 @@ constexpr float bannerLength = 3;
 void GameBalancing::GameBalancingUpdate() {
     updateBanner();
     for (size_t step = ladder.size(); step > 0; --step) {
-        if (!stepsTaken_[step - 1] && SharedRunState::totalGameTimeCounter >= float(int(step) * intervalTimer)) {
+        if (!stepsTaken_[step - 1] &&
+            SharedRunState::totalGameTimeCounter >= float(int(step) * intervalTimer)) {
             stepsTaken_[step - 1] = true;
             takeStep(ladder[step - 1]);
             return;

@@ -79,7 +79,8 @@ void BikeColliderScript::sweepChunk(Runner_Chunk& chunk, float fromX, float toX)
 
 void BikeColliderScript::OnTriggerEnter(const QString& name) const {
     Runner_SceneManager& run = *runnerObj;
-    const bool barricade = name.contains(u"Barricade") && SharedRunState::totalGameTimeCounter > barricadeGrace;
+    const bool barricade =
+        name.contains(u"Barricade") && SharedRunState::totalGameTimeCounter > barricadeGrace;
     if (isVehicle(name) || barricade) {
         if (SharedRunState::staticGodMode || SharedRunState::playerCollided)
             return;

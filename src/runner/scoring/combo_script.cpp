@@ -17,15 +17,18 @@ void ComboScript::Update() {
     float& clock = SharedRunState::totalTimeRemainingCounter;
     if (runnerObj->startGameTimer)
         clock -= Time::deltaTime();
-    timeCounterText->setText(QString::number(int(runnerObj->startGameTimer ? clock : SharedRunState::TotalGameTime)));
+    timeCounterText->setText(
+        QString::number(int(runnerObj->startGameTimer ? clock : SharedRunState::TotalGameTime)));
 
     const int count = SharedRunState::nearMissCounter;
     const auto next = std::ranges::upper_bound(comboStart, count);
     const int multiplier = int(next - comboStart.begin());
     SharedRunState::nearMissMultiplier = multiplier;
     multiplierText->setText(QString::number(multiplier) + 'X');
-    fillObject->setColor(std::array{redColor, greenColor, blueColor, orangeColor, orangeColor}[multiplier - 1]);
-    fillObject->setFillAmount(next == comboStart.end() ? 1 : float(count - next[-1]) / float(*next - next[-1]));
+    fillObject->setColor(
+        std::array{redColor, greenColor, blueColor, orangeColor, orangeColor}[multiplier - 1]);
+    fillObject->setFillAmount(next == comboStart.end() ? 1
+                                                       : float(count - next[-1]) / float(*next - next[-1]));
 }
 
 #include "moc_combo_script.cpp"

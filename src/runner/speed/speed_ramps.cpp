@@ -16,8 +16,9 @@ void Runner_SceneManager::UpdateSpeed() {
     soundScriptRef->engineSound->gasPedalPressing = true;
     if (!captureCurSpeed) {
         const bool fromBottom = displayedSpeed() <= gears.getMinimumSpeed(cur_gear);
-        startRamp(gears.getMaximumSpeed(cur_gear), fromBottom ? gears.getTimeForSpeedIncrease(cur_gear)
-                                                              : gears.getTimeWhenSpeedIncreasing(displayedSpeed()));
+        startRamp(gears.getMaximumSpeed(cur_gear), fromBottom
+                                                       ? gears.getTimeForSpeedIncrease(cur_gear)
+                                                       : gears.getTimeWhenSpeedIncreasing(displayedSpeed()));
         playerObj->AssignCurWristAndHand();
     } else if (gearTimer > 1) {
         if (cur_gear < gears.maxGears()) {
@@ -27,7 +28,8 @@ void Runner_SceneManager::UpdateSpeed() {
         }
         return;
     }
-    advanceRamp(std::min(targetSpeed / speedometerObj->speedMultiplierFactor + 1, gears.getHighestSpeed()), true);
+    advanceRamp(std::min(targetSpeed / speedometerObj->speedMultiplierFactor + 1, gears.getHighestSpeed()),
+                true);
 }
 
 void Runner_SceneManager::UpdateDecelSpeed() {
@@ -35,8 +37,9 @@ void Runner_SceneManager::UpdateDecelSpeed() {
     soundScriptRef->engineSound->gasPedalPressing = false;
     if (!captureCurSpeed) {
         const bool fromTop = displayedSpeed() >= gears.getMaximumSpeed(cur_gear);
-        startRamp(gears.getMinimumSpeed(cur_gear), fromTop ? gears.getTimeForSpeedDecrease(cur_gear)
-                                                           : gears.getTimeWhenSpeedDecreasing(displayedSpeed()));
+        startRamp(gears.getMinimumSpeed(cur_gear), fromTop
+                                                       ? gears.getTimeForSpeedDecrease(cur_gear)
+                                                       : gears.getTimeWhenSpeedDecreasing(displayedSpeed()));
     } else if (gearTimer > 1) {
         if (cur_gear > 1) {
             --cur_gear;
@@ -44,7 +47,8 @@ void Runner_SceneManager::UpdateDecelSpeed() {
         }
         return;
     }
-    advanceRamp(std::max(targetSpeed / speedometerObj->speedMultiplierFactor - 1, gears.getLowestSpeed()), false);
+    advanceRamp(std::max(targetSpeed / speedometerObj->speedMultiplierFactor - 1, gears.getLowestSpeed()),
+                false);
 }
 
 void Runner_SceneManager::startRamp(float target, float seconds) {

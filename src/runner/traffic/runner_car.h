@@ -28,7 +28,7 @@ struct Runner_Car {
     QVector3D sweptFrom;
     /// Its speed factor: 1 stands on the road, more comes toward the bike.
     float speed = 1;
-    /// What to draw. Cars move in fixed steps and the road in frames; this keeps pace with the road. Its yaw is
-    /// 180 for oncoming traffic.
+    /// What to draw. Cars move in fixed steps and the road in frames; this keeps pace with the road. Its yaw
+    /// is 180 for oncoming traffic.
     Body seen;
 };

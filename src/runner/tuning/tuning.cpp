@@ -30,7 +30,8 @@ auto naming(const QString& place, Read read) {
 }
 
 json parse(const QString& table, const QByteArray& text) {
-    return naming(table, [&] { return json::parse(text.toStdString(), nullptr, true, /*ignore_comments=*/true); });
+    return naming(table,
+                  [&] { return json::parse(text.toStdString(), nullptr, true, /*ignore_comments=*/true); });
 }
 
 /// Reads each row of a table with `read(row, the rows before it)`.
@@ -67,7 +68,8 @@ ScoreSpeedCalculator readBand(const json& row, const std::vector<ScoreSpeedCalcu
     const auto [low, high] = range(row, "speed");
     const ScoreSpeedCalculator band{low, high, row.at("points"), row.at("every")};
     require(band.kilometerToAdd >= 0 && band.scoreToAdd > 0, "points cannot be negative, nor an interval 0");
-    require(low == (before.empty() ? 0 : before.back().maximumSpeed), "the bands must run on from 0 without a gap");
+    require(low == (before.empty() ? 0 : before.back().maximumSpeed),
+            "the bands must run on from 0 without a gap");
     return band;
 }
 
@@ -105,7 +107,8 @@ TrafficPattern readPattern(const json& row, const std::vector<TrafficPattern>& /
     for (const json& car : row.at("cars")) {
         const CarSlot slot{car.at(0), car.at(1)};
         require(std::abs(slot.x) < Road::steeringLimit, "a car stands off the road");
-        require(slot.z >= 0 && slot.z <= longestPattern, "a car stands before the start or too far beyond it");
+        require(slot.z >= 0 && slot.z <= longestPattern,
+                "a car stands before the start or too far beyond it");
         pattern.cars.push_back(slot);
     }
     require(!pattern.cars.empty(), "a pattern needs a car");
@@ -138,6 +141,8 @@ LevelBalancing Tuning::readStages(const QByteArray& text) {
 
 SpawnList Tuning::readPatterns(const QByteArray& text) {
     const json document = parse("patterns", text);
-    const auto list = [&](const char* name) { return readTable<TrafficPattern>(document, name, readPattern); };
+    const auto list = [&](const char* name) {
+        return readTable<TrafficPattern>(document, name, readPattern);
+    };
     return {list("veryEasy"), list("easy"), list("medium"), list("hard")};
 }
