@@ -6,6 +6,7 @@
 #include "core/shell/ui_manager.h"
 #include "engine/scene_object.h"
 #include "platform/pref_store.h"
+#include "runner/control/runner_scene_manager.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void CMainMenuEventUIPage::Awake() {
 void CMainMenuEventUIPage::Init() {
     LBbutt->setInteractable(true);
     Winnerbutt->setInteractable(true);
+    m_GameFSM->m_RunnerSceneManager->restartcount = 0;
     reportVisit();
     showEvent();
     for (QQuickItem* item : {nodata_panel, m_daily_leaderboard_loading, m_masterdump_leaderboard_loading,
