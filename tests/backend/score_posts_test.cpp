@@ -128,3 +128,12 @@ TEST_F(ScorePosts, AProfileThatWasNeverReadIsNotSavedOver) {
     EXPECT_THAT(scoresSent(daily), ElementsAre(100));
     EXPECT_EQ(storedBest(), "7000");
 }
+
+TEST_F(ScorePosts, TheLoadTestStopsAtAHundredPosts) {
+    reachLobby();
+    network().nn = 97;
+    CGameFSM::S_FSM->showlb_fortest();
+    step(10);
+    EXPECT_EQ(network().nn, 100);
+    EXPECT_EQ(services().count("POST /postGameScore"), 3);
+}

@@ -1,19 +1,17 @@
-#include "support/journey.h"
+#include "support/event_journey.h"
 
 #include "backend/network/network_manager.h"
 #include "core/fsm/game_fsm.h"
-#include "core/shell/ui_manager.h"
 #include "platform/pref_store.h"
 
 using namespace testing;
 
 namespace {
-const QString player = "9876543210";
-const QString winnerBoard = "GET /getTournamentLeaderboard?uid=" + player;
-const QString eventProfile = "GET /savePlayerProfile?uid=" + player + "&ugi=100";
+const QString winnerBoard = "GET /getTournamentLeaderboard?uid=9876543210";
+const QString eventProfile = "GET /savePlayerProfile?uid=9876543210&ugi=100";
 } // namespace
 
-class StartUp : public Journey {
+class StartUp : public EventJourney {
 protected:
     QStringList requestLines() {
         QStringList lines;
@@ -189,11 +187,9 @@ TEST_F(StartUp, TheRetryMendsEachLaterRequestOfTheFirstLaunch) {
     }
 }
 
-TEST_F(StartUp, ARetryThatLeadsBackToTheStartLeavesNothingOverTheLobby) {
-    reachLobby();
-    CGameFSM::S_FSM->ChangeToGamelaunchState();
-    for (const auto page : {UIPage::MAIN_HUD_PAGE, UIPage::INGAME_LOADING_PAGE})
-        UIManager::S_UIManager->ShowPage(page);
+TEST_F(StartUp, ARetryFromTheEventsLeavesNothingOverTheLobby) {
+    reachHub();
+    run("show INGAME_LOADING_PAGE");
     CNetworkManager::NetworkManager->failRequest();
     tap("OnBackClick");
     tap("OnTouchClick");
@@ -223,7 +219,7 @@ TEST_F(StartUp, DeletingTheProfileWipesAndQuitsOnlyWhenTheServiceAgrees) {
     for (const bool deleted : {false, true}) {
         network.StartRoutine(network.DeletePlayerProfile());
         step(2);
-        EXPECT_EQ(services().last().body, "uid=" + player);
+        EXPECT_EQ(services().last().body, QString("uid=") + player);
         EXPECT_EQ(PrefStore::HasKey("PlayerID"), !deleted);
         EXPECT_EQ(phone().quitRequested(), deleted);
     }
@@ -239,4 +235,13 @@ TEST_F(StartUp, AOneShotCallRemovesItselfOrRaisesTheDialog) {
         EXPECT_EQ(network.networkObject.isNull(), !fails);
         EXPECT_EQ(showing("NO_INTERNET_PAGE"), fails);
     }
+}
+
+TEST_F(StartUp, TheScoreNoticeLeadsToTheHub) {
+    reachHub();
+    CGameFSM::S_FSM->ChangeToHelpState();
+    run("show SCORE_NOT_POSTED_PAGE");
+    tap("Onok_click");
+    waitForState("CELEBRITY_ACTIVITY");
+    EXPECT_FALSE(showing("SCORE_NOT_POSTED_PAGE"));
 }

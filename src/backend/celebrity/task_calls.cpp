@@ -13,6 +13,12 @@
 
 namespace {
 
+void setPoints(CUserScore& score, qint64 points) {
+    score.playerScore = points;
+    score.sanityCheck = CNetworkManager::Encrypt(
+        CNetworkManager::playerId() + QString::number(score.celebrityID) + QString::number(points));
+}
+
 CUserScore eventScore(const CGameFSM& fsm) {
     CUserScore score;
     score.celebrityID = fsm.currselectedID;
@@ -24,13 +30,19 @@ CUserScore eventScore(const CGameFSM& fsm) {
         score.leaderboardID = celebrity->eventLeaderboardID;
 
     for (const CUserCelebrityFollowerData& record : std::as_const(fsm.m_userprofile->m_celebrityData)) {
-        if (record.id != fsm.currselectedID)
-            continue;
-        score.playerScore = record.score;
-        score.sanityCheck = CNetworkManager::Encrypt(
-            CNetworkManager::playerId() + QString::number(record.id) + QString::number(record.score));
+        if (record.id == fsm.currselectedID)
+            setPoints(score, record.score);
     }
     return score;
+}
+
+Future<HttpReply> postEventScore(const CUserScore& score) {
+    HttpFields form = CNetworkManager::playerForm();
+    form.emplace_back("usc", Json::write(score));
+    HttpFields headers;
+    if (!score.sanityCheck.isEmpty())
+        headers.emplace_back("sanityCheck", score.sanityCheck);
+    return CNetworkManager::post(Endpoint::updateDRAVScoreURL, form, headers);
 }
 
 /// The id is stored escaped, and a service may echo it either way.
@@ -97,14 +109,15 @@ void CNetworkManager::OnUpdateDRAVRewardComplete(const QString& rewardDescriptio
 Routine CNetworkManager::saveScore() {
     m_NetworkCallType = NetworkCallType::saveScore;
     savingScore = true;
-    const CUserScore score = eventScore(*m_GameFSM);
-    HttpFields form = playerForm();
-    form.emplace_back("usc", Json::write(score));
-    HttpFields headers;
-    if (!score.sanityCheck.isEmpty())
-        headers.emplace_back("sanityCheck", score.sanityCheck);
+    const auto saved = co_await EventRequest(postEventScore(eventScore(*m_GameFSM)));
+    if (saved)
+        StartRoutine(UpdateProfileAfterTaskComplete());
+}
 
-    const auto saved = co_await EventRequest(post(Endpoint::updateDRAVScoreURL, form, headers));
+Routine CNetworkManager::DebugSaveScore(qint64 score) {
+    CUserScore record = eventScore(*m_GameFSM);
+    setPoints(record, score);
+    const auto saved = co_await EventRequest(postEventScore(record));
     if (saved)
         StartRoutine(UpdateProfileAfterTaskComplete());
 }

@@ -106,5 +106,3 @@ void CNetworkManager::OnNoInternetPopClosed() {
         repeat(*this, m_NetworkCallType);
     }
 }
-
-void CNetworkManager::SendNewScoreTest() {}

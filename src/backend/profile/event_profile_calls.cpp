@@ -25,6 +25,7 @@ Routine CNetworkManager::GetUserProfile(QString pid, QString gameid) {
 }
 
 HttpFields CNetworkManager::eventProfileForm() const {
+    m_GameFSM->AddLocationDataInUserProfile();
     return playerForm() +
            HttpFields{{"uso", Json::write(m_GameFSM->m_EventUserProfile)}, {"ugi", m_GameFSM->gameid}};
 }

@@ -25,14 +25,9 @@ void CGameFSM::CheckForuserProfile() {
 }
 
 void CGameFSM::clearScreen() {
-    for (UIPage* page : std::as_const(m_UIManager->m_lstOfPages)) {
-        const bool stays =
-            page->m_PageId == UIPage::LOADING_PAGE || page->m_PageId == UIPage::NO_INTERNET_PAGE;
-        if (page->Active && !stays)
-            page->HidePage();
-    }
-    if (mapsceneloaded)
-        logicScript::unLoadMapScene();
+    // The transition has closed the event pages and the map already.
+    m_UIManager->HidePage(UIPage::EXIT_PAGE);
+    m_UIManager->HidePage(UIPage::FORCE_UPDATE_PAGE);
     if (logicScript::isScene_CurrentlyLoaded(curGameSceneToLoad))
         logicScript::unloadGameScene();
     m_commonBG->setVisible(true);
