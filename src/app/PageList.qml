@@ -17,6 +17,7 @@ UIManager {
     TouchToStartPage {}
     GameLaunchPage {}
     LobbyPage {}
+    TutorialPage {}
 
     // The celebrity events
     FavouritePage {}

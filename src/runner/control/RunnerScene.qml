@@ -21,20 +21,27 @@ Runner_SceneManager {
     _wheelieScriptRef: hud.wheelie
     _gameBalancingSCriptRef: hud.ladder
     _m_GameHUD: hud.gauges
-    _hudObj1: hud.gauges
-    _hudObj2: hud.gauges
+    _hudObj1: hud.readouts
+    _hudObj2: hud.wheelieControls
     _m_UI_flickeranim: hud.clips
     _init321AnimObj: hud.countdown
     _DangerEndgameObj: hud.danger
     _DangerEndgameVignetteImg: hud.danger
-    _DangerEndTimeText: hud.dangerTime
+    _DangerEndTimeText: hud.readouts.dangerTime
     _glassImageObj: hud.glass
-    _playerScoreText: hud.score
+    _playerScoreText: hud.readouts.score
     _scissorObj: hud.scissorBanner
-    _scissorCountText: hud.scissorCount
+    _scissorCountText: hud.readouts.scissors
     _speedLinesObj: hud.speedLines
-    _m_loading_onrestart: hud.restartCover
-    _gameOverPanel: hud.gameOverPanel
+
+    _m_loading_onrestart: ending.restartCover
+    _gameOverPanel: ending.panel
+    _ScreenShotObj: ending.camera
+    _objectsToHideForScreenshot: [hud.readouts, hud.wheelieControls]
+    _screenShotContentsObj: ending.card
+    _shareCardAnimator: ending.card.animator
+    _screenshotTotalScore: ending.card.score
+    _AdHandler: adverts
 
     // The rules. The triggers come last: they look at what the others have moved.
     TouchController { id: throttle; _runnerObj: runner }
@@ -45,6 +52,7 @@ Runner_SceneManager {
         id: rider
         _runnerSceneObj: runner
         _bikeAnimator: bikeClips
+        _accel_slider: hud.tiltSlider
 
         // These clips have no tracks: the view poses the bike by their name and time.
         ClipAnimator {
@@ -68,11 +76,15 @@ Runner_SceneManager {
 
     RunnerSound { id: sound }
 
+    CVideoAdIntegration { id: adverts }
+
     // What is seen of a run.
     Item {
         anchors.fill: parent
         visible: runner.gameStarted
 
-        PlainHud { id: hud; runner: runner }
+        RunnerHud { id: hud; runner: runner; tuning: ending.tuning }
+
+        GameOverScreens { id: ending; runner: runner; ladder: hud.ladder }
     }
 }

@@ -30,6 +30,7 @@ void Runner_SceneManager::becomeLive() {
     get = this;
     Runner_Player::get = playerObj;
     CGameFSM::S_FSM->m_RunnerSceneManager = this;
+    CGameFSM::S_FSM->gameover = gameOverPanel;
     CGameFSM::S_FSM->gameover = qobject_cast<GameOverPage*>(gameOverPanel);
     resetAllState();
     staticGodMode = GodModeEnabled;

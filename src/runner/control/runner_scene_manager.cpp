@@ -9,6 +9,7 @@
 #include "engine/scene_object.h"
 #include "platform/device.h"
 #include "platform/pref_store.h"
+#include "runner/game_over/game_over_page.h"
 #include "runner/legacy/game_balancing.h"
 #include "runner/rider/runner_player.h"
 #include "runner/road/level_manager.h"

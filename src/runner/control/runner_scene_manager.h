@@ -9,7 +9,9 @@
 #include "runner/traffic/runner_car.h"
 #include "runner/traffic/traffic_tables.h"
 
+class CVideoAdIntegration;
 class ComboScript;
+class GameOverPage;
 class EnvironmentChangerScript;
 class GameBalancing;
 class LevelManager;
@@ -17,7 +19,11 @@ class Runner_Player;
 class SoundScript;
 class TouchController;
 class Wheelie;
+class screenShotScript;
 class speedometerScript;
+Q_MOC_INCLUDE("backend/adverts/video_adverts.h")
+Q_MOC_INCLUDE("runner/game_over/game_over_page.h")
+Q_MOC_INCLUDE("runner/share/screen_shot_script.h")
 Q_MOC_INCLUDE("runner/legacy/game_balancing.h")
 Q_MOC_INCLUDE("runner/rider/runner_player.h")
 Q_MOC_INCLUDE("runner/road/level_manager.h")
@@ -191,12 +197,21 @@ public:
     // Sound
     SCENE_REF(SoundScript, soundScriptRef)
 
-    // Game over, the share card and adverts (runner_game_over.cpp)
-    SCENE_REF(QQuickItem, gameOverPanel)
+    // Game over, the share card and adverts (game_over/runner_game_over.cpp)
+    SCENE_REF(GameOverPage, gameOverPanel)
+    SCENE_REF(screenShotScript, ScreenShotObj)
+    SCENE_LIST(QQuickItem, objectsToHideForScreenshot)
+    /// The share card. Its animator has the clips "Idle" and "ScreenshotAnimation".
+    SCENE_REF(QQuickItem, screenShotContentsObj)
+    SCENE_REF(Animator, shareCardAnimator)
+    SCENE_REF(TextWidget, screenshotTotalScore)
+    SCENE_REF(CVideoAdIntegration, AdHandler)
 
     void setGameOverPanelActive(bool active);
     Q_INVOKABLE void handleHomeScreen();
     Q_INVOKABLE void OnRestartClicked();
+    /// Shows the restart advert at every third call.
+    void checkForAdLogic();
     void takeScreenShotInGame();
     /// Forgets the last run's game over: its marks, board rows, share card and capture.
     void resetGameOver();
@@ -290,6 +305,19 @@ private:
     size_t curr_LevelNum = 0;
     float curr_levelSpawnTime = 0;
     float reqd_levelSpawnTime = 0;
+
+    // Game over
+    void buildShareCard();
+    void postDeath();
+    void runLoopForScoreSubmission();
+    void onMasterScorePosted(int run);
+    void showGameOverPanel() const;
+    void offerAdvert(bool onRetry) const;
+
+    bool doOncePostDeath = false;
+    /// The token of this run's new best, whose post opens the panel; 0 without one.
+    int awaitedPost_ = 0;
+    int adCounter = 0;
 
     // The legacy mode
     void updateTouchBoost();

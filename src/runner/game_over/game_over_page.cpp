@@ -1,8 +1,33 @@
 #include "runner/game_over/game_over_page.h"
 
+#include "backend/network/network_manager.h"
+#include "core/fsm/game_fsm.h"
+#include "core/shell/ui_manager.h"
+#include "core/text/number_text.h"
 #include "engine/scene_object.h"
+#include "runner/control/runner_scene_manager.h"
+#include "runner/lobby/board_row.h"
 
-void GameOverPage::OnEnable() {}
+bool GameOverPage::inCompetition() {
+    return CGameFSM::S_FSM->IsIndian && !CNetworkManager::NetworkManager->m_ShowAnnouncement;
+}
+
+void GameOverPage::Awake() {
+    connect(CNetworkManager::NetworkManager, &CNetworkManager::dailyBoardArrived, this, [this] {
+        if (!isActiveAndEnabled())
+            return;
+        UIManager::S_UIManager->HidePage(UIPage::LOADING_PAGE);
+        loadingforLB(false);
+    });
+}
+
+void GameOverPage::OnEnable() {
+    playerScoreTextGameOver->setText(twoDecimals(double(Runner_SceneManager::finalHundredths()) / 100));
+    if (inCompetition())
+        bestScoreText->setText(
+            twoDecimals(CGameFSM::S_FSM->m_EventUserProfile.HighestScore.toDouble() / 100));
+    loadingforLB(false);
+}
 
 void GameOverPage::loadingforLB(bool loading) {
     m_leaderboard_loading->setVisible(loading);
@@ -13,14 +38,16 @@ void GameOverPage::loadingforLB(bool loading) {
 
 void GameOverPage::Reset() {
     clearlist();
-    ArrangeLeaderboardData();
+    const QList<LeaderboardEntry>& entries =
+        CNetworkManager::NetworkManager->DailyLeaderboardData.m_leaderboard;
+    BoardBuilder(TabColors).build(BoardBuilder::Kind::GameOver, entries, m_leaderboard_element,
+                                  m_leaderboard_parent);
+    setRowCount(int(liveChildren(m_leaderboard_parent).size()));
 }
 
 void GameOverPage::clearlist() {
     destroyChildren(m_leaderboard_parent);
     setRowCount(0);
 }
-
-void GameOverPage::ArrangeLeaderboardData() {}
 
 #include "moc_game_over_page.cpp"

@@ -19,14 +19,15 @@ class GameOverPage : public SceneComponent {
     BOUND_PROPERTY(int, rowCount, setRowCount, 0)
 
 public:
+    /// Scores count only in the event region, and while no announcement is pending.
+    static bool inCompetition();
+
     /// Shows the spinner, or else the rows, built anew.
     void loadingforLB(bool loading);
     void Reset();
     void clearlist();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
-
-private:
-    void ArrangeLeaderboardData();
 };

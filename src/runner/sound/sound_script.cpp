@@ -6,10 +6,6 @@ void SoundScript::Start() {
     SetSoundZone("Generic");
 }
 
-void SoundScript::Update() {
-    advanceVoiceTimers();
-}
-
 void SoundScript::StartSound() {
     lerpTime = 0;
     warmUpGear = 0;

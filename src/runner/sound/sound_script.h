@@ -3,6 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/engine_sound.h"
 
+class Runner_SceneManager;
+
 /// One celebrity's lines.
 class VoiceSet : public QObject {
     Q_OBJECT
@@ -58,8 +60,8 @@ protected:
     void Update() override;
 
 private:
-    void followGears();
-    void followLadder();
+    void followGears(const Runner_SceneManager& run);
+    void followLadder(const Runner_SceneManager& run);
     void playEndOfRunOnce();
     void advanceVoiceTimers();
     void drawVoiceSet();

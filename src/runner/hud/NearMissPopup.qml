@@ -1,0 +1,35 @@
+import QtQuick
+import Marlox
+
+// The seconds gained: they pop up beside the bike, then fly into the clock.
+Item {
+    id: popup
+
+    required property point from
+    required property point to
+    property real flown: 0
+    readonly property alias label: seconds
+
+    x: from.x + (to.x - from.x) * flown
+    y: from.y + (to.y - from.y) * flown
+    visible: false
+
+    HudNumber { id: seconds; anchors.centerIn: parent; size: 104; color: Theme.success; style: Text.Outline; styleColor: Theme.night }
+    HudNumber {
+        anchors { top: seconds.bottom; topMargin: -8; horizontalCenter: seconds.horizontalCenter }
+        size: 36
+        text: "NEAR MISS"
+        style: Text.Outline
+        styleColor: Theme.night
+    }
+    ClipAnimator {
+        autoPlay: "Life"
+        Clip {
+            name: "Life"
+            length: 0.75
+            Track { target: popup; property: "scale"; values: [0.4, 1.1, 1, 1, 0.8, 0.4] }
+            Track { target: popup; property: "flown"; values: [0, 1]; begin: 0.4; easing: Easing.InQuad }
+            Track { target: popup; property: "opacity"; values: [1, 0]; begin: 0.68 }
+        }
+    }
+}
