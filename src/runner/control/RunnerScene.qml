@@ -83,6 +83,8 @@ Runner_SceneManager {
         anchors.fill: parent
         visible: runner.gameStarted
 
+        RunnerWorld { _runnerObj: runner }
+
         RunnerHud { id: hud; runner: runner; tuning: ending.tuning }
 
         GameOverScreens { id: ending; runner: runner; ladder: hud.ladder }

@@ -42,7 +42,8 @@ void LevelManager::appendZone() {
 void LevelManager::append(const QStringList& names) {
     for (const QString& name : names) {
         const double z = chunkList.empty() ? 0 : chunkList.back().z + Road::chunkSize;
-        chunkList.push_back({name, z, z, z, Road::hasBarricades(name)});
+        const unsigned serial = chunkList.empty() ? 0 : chunkList.back().serial + 1;
+        chunkList.push_back({name, z, z, z, Road::hasBarricades(name), serial});
     }
 }
 

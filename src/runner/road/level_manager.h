@@ -15,6 +15,8 @@ struct Runner_Chunk {
     /// Where the bike's triggers saw it last.
     double sweptZ = 0;
     bool barricades = false;
+    /// Counts up along the road.
+    unsigned serial = 0;
 
     float zAt(float blend) const { return float(previousZ + (z - previousZ) * blend); }
 };

@@ -8,7 +8,7 @@ EnvironmentChangerScript {
             _current_environmentState: EnvironmentScript.Day
             _directionLightColor: "#fff0d0"; _directionLightIntensity: 0.5; _ambientColor: "#a4aecb"
             _fogColor: "#cdeefa"; _fogStart: 60; _fogEnd: 430
-            _materialStreetColor: "#5a5c74"; _materialFootpathColor: "#e3cdb8"; _seaColor: "#0fa9cc"
+            _materialStreetColor: "#5a5c74"; _materialFootpathColor: "#e3cdb8"; _seaColor: "#0894c8"
             _lensFlarePosition: Qt.vector3d(-0.22, 0.5, 1); _lensFlareBrightness: 0.7
             _skyBoxMat: SkyMaterial {
                 _zenith: "#1670e0"; _middle: "#5cbcf7"; _sun: "#fffbe0"; _sunSize: 2.6
@@ -20,7 +20,7 @@ EnvironmentChangerScript {
             _current_environmentState: EnvironmentScript.Evening
             _directionLightColor: "#ffa35c"; _directionLightIntensity: 0.62; _ambientColor: "#8c6ea6"; _lamps: 0.45
             _fogColor: "#ffc285"; _fogStart: 40; _fogEnd: 430
-            _materialStreetColor: "#5c526e"; _materialFootpathColor: "#dcbcb0"; _seaColor: "#5a4aa0"
+            _materialStreetColor: "#525470"; _materialFootpathColor: "#dcbcb0"; _seaColor: "#4a3ea0"
             _lensFlarePosition: Qt.vector3d(-0.13, 0.13, 1); _lensFlareBrightness: 1
             _skyBoxMat: SkyMaterial {
                 _zenith: "#45288f"; _middle: "#f7698f"; _sun: "#fff1b8"; _sunSize: 4.4

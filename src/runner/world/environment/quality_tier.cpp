@@ -7,6 +7,10 @@
 namespace {
 constexpr const char* highEndKey = "SETTINGHIGHEND";
 constexpr const char* veryLowEndKey = "SETTINGVERYLOWEND";
+
+// A new game id wipes the preferences after the scene has started; that must not demote the device.
+bool highEndDevice = false;
+bool veryLowEndDevice = false;
 } // namespace
 
 void QualityTier::setUp(const DeviceInfo& device, bool editorHighEnd) {
@@ -16,20 +20,22 @@ void QualityTier::setUp(const DeviceInfo& device, bool editorHighEnd) {
                   .arg(device.graphicsMemoryMB));
     const bool highEnd =
         device.processorCount >= 4 && device.systemMemoryMB >= 5000 && device.graphicsMemoryMB >= 2048;
-    PrefStore::SetInt(veryLowEndKey, device.systemMemoryMB < 2500 || device.graphicsMemoryMB < 1024);
+    highEndDevice = device.isEditor ? editorHighEnd : highEnd;
+    veryLowEndDevice = device.systemMemoryMB < 2500 || device.graphicsMemoryMB < 1024;
+    PrefStore::SetInt(veryLowEndKey, veryLowEndDevice);
     if (highEnd) {
         PrefStore::SetInt("SETTINGLOWEND", 0);
         PrefStore::SetInt("SETTINGMEDEND", 0);
     }
-    PrefStore::SetInt(highEndKey, device.isEditor ? editorHighEnd : highEnd);
+    PrefStore::SetInt(highEndKey, highEndDevice);
 }
 
 bool QualityTier::isHighEnd() {
-    return PrefStore::GetInt(highEndKey) == 1;
+    return highEndDevice;
 }
 
 bool QualityTier::isVeryLowEnd() {
-    return PrefStore::GetInt(veryLowEndKey) == 1;
+    return veryLowEndDevice;
 }
 
 RenderQuality QualityTier::renderQuality() {

@@ -20,7 +20,7 @@ namespace QualityTier {
 /// Classifies the device and stores its tier. `editorHighEnd` counts only inside the editor.
 void setUp(const DeviceInfo& device, bool editorHighEnd);
 
-// What the stored tier says.
+// What the last setUp found.
 bool isHighEnd();
 bool isVeryLowEnd();
 RenderQuality renderQuality();
