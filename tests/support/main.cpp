@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    App::prepareProcess(false);
+    App::prepareProcess(QByteArrayList(argv, argv + argc).contains("--display"));
     const QGuiApplication application(argc, argv);
     failOnWarnings();
     return RUN_ALL_TESTS();

@@ -150,8 +150,8 @@ void Kit::ball(Point centre, Point radii, Paint paint, float roughness, int side
     std::vector<std::vector<Point>> outlines;
     for (int band = 0; band < bands; ++band) {
         const float latitude = fullTurn / 2 * ((float(band) + 0.5F) / float(bands) - 0.5F);
-        outlines.push_back(ring({0, std::sin(latitude), 0}, {std::cos(latitude), 0, 0},
-                                {0, 0, std::cos(latitude)}, sides));
+        outlines.push_back(
+            ring({0, std::sin(latitude), 0}, {std::cos(latitude), 0, 0}, {0, 0, std::cos(latitude)}, sides));
         for (Point& corner : outlines.back())
             corner = centre + corner * radii * (1 + between(-roughness, roughness));
     }
@@ -225,7 +225,8 @@ void Kit::wire(Point from, Point to, float thickness, quint32 rgb) {
 
 Mesh Kit::finish() const {
     const auto bytesOf = [](const auto& list) {
-        return QByteArray(reinterpret_cast<const char*>(list.data()), qsizetype(std::span(list).size_bytes()));
+        return QByteArray(reinterpret_cast<const char*>(list.data()),
+                          qsizetype(std::span(list).size_bytes()));
     };
     Mesh mesh{bytesOf(vertices_), {}};
     for (size_t layer = 0; layer < indices_.size(); ++layer) {

@@ -16,15 +16,15 @@ struct Lettering {
 
 // In the order of SignSheet::Board.
 constexpr Lettering boards[] = {
-    {"SEA LINK", white, blue},      {"HILL TUNNEL", white, green}, {"METRO", white, pink},
-    {"MARINE DRIVE", white, teal},  {"CITY CENTRE", white, green}, {"MARLOX CENTRAL", plum, gold},
-    {"MARLOX", gold, plum},         {"TAXI", ink, gold},           {"42 SEAFRONT", orange, ink},
-    {"CARGO", white, steel},        {"EXIT", white, green},        {"HOTEL", pink, white},
+    {"SEA LINK", white, blue},     {"HILL TUNNEL", white, green}, {"METRO", white, pink},
+    {"MARINE DRIVE", white, teal}, {"CITY CENTRE", white, green}, {"MARLOX CENTRAL", plum, gold},
+    {"MARLOX", gold, plum},        {"TAXI", ink, gold},           {"42 SEAFRONT", orange, ink},
+    {"CARGO", white, steel},       {"EXIT", white, green},        {"HOTEL", pink, white},
 };
 constexpr Lettering shops[] = {
-    {"CHAI", plum, gold},     {"BOOKS", white, teal},  {"SWEETS", white, pink}, {"CINEMA", gold, plum},
-    {"DOSA", white, orange},  {"MOTO", white, red},    {"BAZAAR", gold, purple}, {"JUICE", plum, 0x9be04a},
-    {"RADIO", cyan, ink},     {"TAILOR", blue, white}, {"BAKERY", red, sand},   {"CAFE", white, blue},
+    {"CHAI", plum, gold},    {"BOOKS", white, teal},  {"SWEETS", white, pink},  {"CINEMA", gold, plum},
+    {"DOSA", white, orange}, {"MOTO", white, red},    {"BAZAAR", gold, purple}, {"JUICE", plum, 0x9be04a},
+    {"RADIO", cyan, ink},    {"TAILOR", blue, white}, {"BAKERY", red, sand},    {"CAFE", white, blue},
 };
 constexpr Lettering posters[] = {
     {"MARLOX\nRACING", gold, purple},
@@ -89,7 +89,8 @@ void paintDial(QPainter& painter) {
         painter.setPen(QPen(QColor(white), numbered ? 6 : 3));
         painter.drawLine(outward * (numbered ? 102 : 109), outward * 120);
         if (numbered)
-            write(painter, {outward * 74 - QPointF(24, 20), QSizeF(48, 40)}, QString::number(speed), white, 28);
+            write(painter, {outward * 74 - QPointF(24, 20), QSizeF(48, 40)}, QString::number(speed), white,
+                  28);
     }
 }
 

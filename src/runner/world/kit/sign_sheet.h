@@ -7,7 +7,20 @@
 namespace SignSheet {
 
 /// Boards are four times as wide as they are high.
-enum class Board { SeaLink, Tunnel, Metro, MarineDrive, City, Station, Marlox, Taxi, Bus, Cargo, Exit, Hotel };
+enum class Board {
+    SeaLink,
+    Tunnel,
+    Metro,
+    MarineDrive,
+    City,
+    Station,
+    Marlox,
+    Taxi,
+    Bus,
+    Cargo,
+    Exit,
+    Hotel
+};
 
 QRectF board(Board board);
 /// Any number gives a shop's board, or a poster twice as wide as it is high.

@@ -33,7 +33,8 @@ void dial(Kit& kit) {
         const float angle = qDegreesToRadians(15 * (float(i) + 0.5F));
         const QVector2D outward(std::cos(angle), std::sin(angle));
         rim.emplace_back(outward * radius, -0.034F);
-        uvs.push_back(QVector2D(picture.center()) + outward * QVector2D(picture.width(), -picture.height()) / 2);
+        uvs.push_back(QVector2D(picture.center()) +
+                      outward * QVector2D(picture.width(), -picture.height()) / 2);
     }
     kit.polygon(Layer::Sign, rim, uvs, {0, 0, -1}, {0xffffff, Finish::Lamp});
 }
@@ -42,7 +43,8 @@ void windscreen(Kit& kit) {
     const QVector3D base[] = {{0, 0.24F, 0.2F}, {0.26F, 0.22F, 0.18F}, {0.52F, 0.1F, 0.14F}};
     const QVector3D top[] = {{0, 0.6F, 0.3F}, {0.2F, 0.57F, 0.28F}, {0.37F, 0.45F, 0.22F}};
     for (size_t i = 0; i < 2; ++i) {
-        kit.face({base[i], base[i + 1], top[i + 1], top[i]}, {0, 0, -1}, {i ? 0x50309cU : 0x40248aU, Finish::Tint});
+        kit.face({base[i], base[i + 1], top[i + 1], top[i]}, {0, 0, -1},
+                 {i ? 0x50309cU : 0x40248aU, Finish::Tint});
         kit.wire(top[i], top[i + 1], 0.008F, 0xd8ccff);
     }
     kit.wire(top[2], base[2], 0.008F, 0xd8ccff);
@@ -59,7 +61,8 @@ void dashboard(Kit& kit) {
         const auto half = kit.onSide(side);
         const QVector3D window = Bike::speedWindow;
         kit.box(window + QVector3D(-0.145F, -0.085F, 0), window + QVector3D(0.145F, 0.085F, 0.03F), steel);
-        kit.box(window + QVector3D(-0.133F, -0.073F, -0.004F), window + QVector3D(0.133F, 0.073F, 0), {ink, Finish::Lamp});
+        kit.box(window + QVector3D(-0.133F, -0.073F, -0.004F), window + QVector3D(0.133F, 0.073F, 0),
+                {ink, Finish::Lamp});
         const quint32 lights[] = {0x3ddc84, side < 0 ? cyan : orange};
         for (int i = 0; i < 2; ++i) {
             const QVector3D light(0.33F + 0.08F * float(i), 0.085F, 0.02F);
@@ -100,24 +103,21 @@ void handlebar(Kit& kit) {
 
 void tank(Kit& kit) {
     const auto section = [](float z, float halfWidth, float top) {
-        return Outline{{-halfWidth, 1.5F, z},
-                       {-halfWidth, top - 0.17F, z},
-                       {-halfWidth * 0.72F, top - 0.05F, z},
-                       {-halfWidth * 0.3F, top, z},
-                       {halfWidth * 0.3F, top, z},
-                       {halfWidth * 0.72F, top - 0.05F, z},
-                       {halfWidth, top - 0.17F, z},
-                       {halfWidth, 1.5F, z}};
+        return Outline{
+            {-halfWidth, 1.5F, z},       {-halfWidth, top - 0.17F, z}, {-halfWidth * 0.72F, top - 0.05F, z},
+            {-halfWidth * 0.3F, top, z}, {halfWidth * 0.3F, top, z},   {halfWidth * 0.72F, top - 0.05F, z},
+            {halfWidth, top - 0.17F, z}, {halfWidth, 1.5F, z}};
     };
     kit.loft({section(0.42F, 0.24F, 2.07F), section(0.3F, 0.4F, 2.13F), section(0.1F, 0.44F, 2.14F),
               section(-0.25F, 0.3F, 2.05F)},
              livery);
     for (const float side : bothSides) {
         const auto half = kit.onSide(side);
-        kit.face({{0.025F, 2.073F, 0.42F}, {0.06F, 2.073F, 0.42F}, {0.11F, 2.133F, 0.3F}, {0.05F, 2.133F, 0.3F}},
+        kit.face(
+            {{0.025F, 2.073F, 0.42F}, {0.06F, 2.073F, 0.42F}, {0.11F, 2.133F, 0.3F}, {0.05F, 2.133F, 0.3F}},
+            {0, 1, 0}, fairing);
+        kit.face({{0.05F, 2.133F, 0.3F}, {0.11F, 2.133F, 0.3F}, {0.12F, 2.146F, 0}, {0.055F, 2.146F, 0}},
                  {0, 1, 0}, fairing);
-        kit.face({{0.05F, 2.133F, 0.3F}, {0.11F, 2.133F, 0.3F}, {0.12F, 2.146F, 0}, {0.055F, 2.146F, 0}}, {0, 1, 0},
-                 fairing);
     }
     kit.rod({0, 2.08F, 0.5F}, {0, 2.14F, 0.5F}, 0.055F, 0.045F, 6, chrome);
 }
@@ -134,16 +134,19 @@ void Bike::throttleHand(Kit& kit) {
     kit.rod({-0.08F, 0.01F, -0.11F}, {-0.18F, -0.005F, -0.04F}, 0.042F, 0.03F, 6, leather);
     const auto section = [](float x, float y, float z, float halfWidth, float halfHeight) {
         Outline outline;
-        for (const QVector2D corner : {QVector2D(-1, -0.4F), QVector2D(-1, 0.4F), QVector2D(-0.5F, 1), QVector2D(0.5F, 1),
-                                       QVector2D(1, 0.4F), QVector2D(1, -0.4F), QVector2D(0, -1)})
+        for (const QVector2D corner :
+             {QVector2D(-1, -0.4F), QVector2D(-1, 0.4F), QVector2D(-0.5F, 1), QVector2D(0.5F, 1),
+              QVector2D(1, 0.4F), QVector2D(1, -0.4F), QVector2D(0, -1)})
             outline.emplace_back(x + corner.x() * halfWidth, y + corner.y() * halfHeight, z);
         return outline;
     };
     kit.loft({section(0, 0.035F, -0.01F, 0.128F, 0.06F), section(-0.02F, 0.02F, -0.1F, 0.115F, 0.065F),
               section(-0.06F, -0.005F, -0.17F, 0.08F, 0.058F)},
              leather);
-    kit.loft({section(-0.06F, -0.005F, -0.16F, 0.09F, 0.068F), section(-0.08F, -0.015F, -0.2F, 0.1F, 0.076F)}, white);
-    kit.loft({section(-0.08F, -0.015F, -0.2F, 0.094F, 0.07F), section(-0.2F, -0.09F, -0.62F, 0.13F, 0.11F)}, livery);
+    kit.loft({section(-0.06F, -0.005F, -0.16F, 0.09F, 0.068F), section(-0.08F, -0.015F, -0.2F, 0.1F, 0.076F)},
+             white);
+    kit.loft({section(-0.08F, -0.015F, -0.2F, 0.094F, 0.07F), section(-0.2F, -0.09F, -0.62F, 0.13F, 0.11F)},
+             livery);
 }
 
 void Bike::body(Kit& kit) {
@@ -161,8 +164,8 @@ void Bike::body(Kit& kit) {
 
 void Bike::needle(Kit& kit) {
     const auto atZero = kit.at({0, 0, -0.045F}, {0, 0, 135});
-    kit.face({{-0.014F, -0.04F, 0}, {0.014F, -0.04F, 0}, {0.004F, 0.205F, 0}, {-0.004F, 0.205F, 0}}, {0, 0, -1},
-             {orange, Finish::Lamp});
+    kit.face({{-0.014F, -0.04F, 0}, {0.014F, -0.04F, 0}, {0.004F, 0.205F, 0}, {-0.004F, 0.205F, 0}},
+             {0, 0, -1}, {orange, Finish::Lamp});
     kit.rod({0, 0, -0.012F}, {}, 0.026F, 0.034F, 10, chrome);
 }
 

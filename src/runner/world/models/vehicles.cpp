@@ -43,7 +43,8 @@ void lamps(Kit& kit, const VehicleTemplate& model, float y) {
         kit.box({edge - 0.24F, y - 0.17F, z}, {edge, y + 0.17F, z + 0.4F}, {orange, Finish::Lamp});
         kit.halo({edge - 0.55F, y, z - 0.15F}, 1.5F, {light, Finish::NightHalo});
         if (kit.has(Detail::Full))
-            kit.oval({edge - 0.55F, 0.06F, z - 3}, {1.3F, 0, 0}, {0, 0, 7}, {shade(light, 0.5F), Finish::NightHalo});
+            kit.oval({edge - 0.55F, 0.06F, z - 3}, {1.3F, 0, 0}, {0, 0, 7},
+                     {shade(light, 0.5F), Finish::NightHalo});
     }
 }
 
@@ -56,14 +57,17 @@ void lettering(Kit& kit, float y, float z, float width, Board board) {
 void cabin(Kit& kit, Slab sill, Slab roof, Paint paint) {
     kit.taper(sill, roof, window);
     kit.taper({roof.y, roof.left - 0.06F, roof.right + 0.06F, roof.back - 0.1F, roof.front + 0.06F},
-              {roof.y + 0.16F, roof.left + 0.15F, roof.right - 0.15F, roof.back + 0.2F, roof.front - 0.3F}, paint);
+              {roof.y + 0.16F, roof.left + 0.15F, roof.right - 0.15F, roof.back + 0.2F, roof.front - 0.3F},
+              paint);
     for (const float side : bothSides) {
         const auto placed = kit.onSide(side);
         for (const float along : {0.0F, 0.5F, 1.0F}) {
             kit.rod({sill.right - 0.05F, sill.y, std::lerp(sill.back, sill.front, along)},
-                    {roof.right - 0.05F, roof.y, std::lerp(roof.back, roof.front, along)}, 0.15F, 0.13F, 4, paint);
+                    {roof.right - 0.05F, roof.y, std::lerp(roof.back, roof.front, along)}, 0.15F, 0.13F, 4,
+                    paint);
         }
-        kit.box({sill.right, sill.y, sill.front - 0.6F}, {sill.right + 0.3F, sill.y + 0.26F, sill.front - 0.4F}, paint);
+        kit.box({sill.right, sill.y, sill.front - 0.6F},
+                {sill.right + 0.3F, sill.y + 0.26F, sill.front - 0.4F}, paint);
     }
 }
 
@@ -107,8 +111,8 @@ void bus(Kit& kit, const VehicleTemplate& model) {
     for (const float z : {-end - 0.06F, end + 0.06F})
         lettering(kit, 4.55F, z, 3.1F, Board::Bus);
     for (const float side : bothSides)
-        kit.sign({side * 2.1F, 0.9F, -2.8F}, {0, 0, 5.6F}, {0, 1.3F, 0}, {side, 0, 0}, SignSheet::board(Board::Marlox),
-                 Finish::Matte);
+        kit.sign({side * 2.1F, 0.9F, -2.8F}, {0, 0, 5.6F}, {0, 1.3F, 0}, {side, 0, 0},
+                 SignSheet::board(Board::Marlox), Finish::Matte);
     wheels(kit, 2.09F, 0.95F, {-5, 5.4F});
     lamps(kit, model, 1.6F);
 }
@@ -125,7 +129,8 @@ void truck(Kit& kit, const VehicleTemplate& model) {
         kit.box({0.05F, 2.4F, -end - 0.05F}, {1.8F, 5.7F, -end}, white);
         for (int i = 0; i < 4; ++i) {
             const float x = 0.5F * float(i);
-            kit.box({x, 1.82F, -end - 0.05F}, {x + 0.5F, 2.22F, -end}, {i % 2 ? ink : gold, Finish::NightLamp});
+            kit.box({x, 1.82F, -end - 0.05F}, {x + 0.5F, 2.22F, -end},
+                    {i % 2 ? ink : gold, Finish::NightLamp});
         }
     }
     lettering(kit, 4.2F, -end - 0.1F, 3.2F, Board::Cargo);

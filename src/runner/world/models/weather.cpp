@@ -36,8 +36,8 @@ void dome(Kit& kit) {
         const float low = bands[band - 1];
         const float high = bands[band];
         for (float bearing = -180; bearing < 180; bearing += 6) {
-            cutOut(kit, {{bearing, low}, {bearing + 6, low}, {bearing + 6, high}, {bearing, high}}, {0}, domeDistance,
-                   {0, Finish::SkyDome});
+            cutOut(kit, {{bearing, low}, {bearing + 6, low}, {bearing + 6, high}, {bearing, high}}, {0},
+                   domeDistance, {0, Finish::SkyDome});
         }
     }
 }
@@ -57,8 +57,9 @@ void cloud(Kit& kit, const SkyMaterial& sky, float distance) {
         cutOut(kit, arc, {veil}, distance, {sky.cloudTop.rgb(), Finish::SkyShape});
     }
     const float half = size * 3.3F;
-    cutOut(kit, {foot + QVector2D(-half, 0.1F), foot + QVector2D(half, 0.1F), foot + QVector2D(half - size, -0.22F * size),
-                 foot + QVector2D(size - half, -0.22F * size)},
+    cutOut(kit,
+           {foot + QVector2D(-half, 0.1F), foot + QVector2D(half, 0.1F),
+            foot + QVector2D(half - size, -0.22F * size), foot + QVector2D(size - half, -0.22F * size)},
            {veil}, distance - 3, {sky.cloudBase.rgb(), Finish::SkyShape});
 }
 
@@ -87,7 +88,8 @@ void sun(Kit& kit, const EnvironmentScript& preset) {
     const struct {
         float along, radius;
         quint32 colour;
-    } ghosts[] = {{0.35F, 0.16F, 0x705028}, {0.6F, 0.3F, 0x203c58}, {1.25F, 0.2F, 0x582860}, {1.6F, 0.45F, 0x403018}};
+    } ghosts[] = {
+        {0.35F, 0.16F, 0x705028}, {0.6F, 0.3F, 0x203c58}, {1.25F, 0.2F, 0x582860}, {1.6F, 0.45F, 0x403018}};
     for (const auto& ghost : ghosts)
         kit.halo((direction + (QVector3D(0, -0.04F, 1) - direction) * ghost.along) * 4, ghost.radius,
                  {ghost.colour, Finish::Flare});
@@ -106,7 +108,8 @@ Mesh skyMesh(const EnvironmentScript& preset, Detail detail) {
     for (int i = 0; i < sky.stars; ++i) {
         const QVector2D star(kit.between(-60, 60), kit.between(7, 50));
         const float size = kit.between(0.14F, 0.26F);
-        cutOut(kit, {star, star + QVector2D(size, 0), star + QVector2D(size, size), star + QVector2D(0, size)},
+        cutOut(kit,
+               {star, star + QVector2D(size, 0), star + QVector2D(size, size), star + QVector2D(0, size)},
                {kit.between(0, 0.7F)}, domeDistance - 100, {0xffffff, Finish::SkyShape});
     }
     dome(kit);

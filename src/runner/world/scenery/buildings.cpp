@@ -14,16 +14,19 @@ constexpr float storey = 5;
 constexpr float shopHeight = 7;
 constexpr float depth = 22;
 
-constexpr quint32 townWalls[] = {0xf4a259, 0xf26d6d, 0xffd97a, 0x5ec4b6, 0x9d8ae0, 0xf7e6cf, 0x6fa8e8, 0xf08fb0};
+constexpr quint32 townWalls[] = {0xf4a259, 0xf26d6d, 0xffd97a, 0x5ec4b6,
+                                 0x9d8ae0, 0xf7e6cf, 0x6fa8e8, 0xf08fb0};
 constexpr quint32 seafrontWalls[] = {0xffe3d0, 0xc8f0e0, 0xffd0dc, 0xfff2c0, 0xd0e4ff};
 constexpr quint32 bricks[] = {0xb8563f, 0xc9774a, 0x9a4a48, 0xd8a070};
 constexpr quint32 towerWalls[] = {0x7fb2e0, 0xa8d8e0, 0x9c9ce0, 0xe8dcd0};
 
-/// The two walls that can be seen, with windows, from `base.y` up by whole storeys. Gives the height of their top.
+/// The two walls that can be seen, with windows, from `base.y` up by whole storeys. Gives the height of their
+/// top.
 float walls(Kit& kit, Slab base, int floors, Paint paint) {
     const QVector3D up(0, storey * float(floors), 0);
     const auto wall = [&](float x, float z, QVector3D across, QVector3D outward) {
-        kit.facade({x, base.y, z}, across, up, outward, {std::round(across.length() / 4.2F), float(floors)}, paint);
+        kit.facade({x, base.y, z}, across, up, outward, {std::round(across.length() / 4.2F), float(floors)},
+                   paint);
     };
     const QVector3D along(0, 0, base.front - base.back);
     const QVector3D across(base.right - base.left, 0, 0);
@@ -53,7 +56,10 @@ void awning(Kit& kit, float x, Stretch span) {
     for (int i = 0; i < stripes; ++i) {
         const float z = span.from + width * float(i);
         kit.loft({{{x, 6.2F, z}, {x - 2.8F, 4.9F, z}, {x - 2.8F, 4.4F, z}, {x, 5.6F, z}},
-                  {{x, 6.2F, z + width}, {x - 2.8F, 4.9F, z + width}, {x - 2.8F, 4.4F, z + width}, {x, 5.6F, z + width}}},
+                  {{x, 6.2F, z + width},
+                   {x - 2.8F, 4.9F, z + width},
+                   {x - 2.8F, 4.4F, z + width},
+                   {x, 5.6F, z + width}}},
                  i % 2 ? white : colour);
     }
 }
@@ -71,8 +77,8 @@ void shopFront(Kit& kit, Slab plot, quint32 wall) {
     }
     awning(kit, x, {plot.back + 1, plot.front - 1});
     const QRectF name = SignSheet::shop(5 * kit.variant() + int(plot.back / 20) + (kit.mirrored() ? 7 : 0));
-    kit.sign({x - 0.6F, 6.4F, plot.back + 4}, {0, 0, plot.front - plot.back - 8}, {0, 2.4F, 0}, {-1, 0, 0}, name,
-             Finish::NightLamp);
+    kit.sign({x - 0.6F, 6.4F, plot.back + 4}, {0, 0, plot.front - plot.back - 8}, {0, 2.4F, 0}, {-1, 0, 0},
+             name, Finish::NightLamp);
     if (kit.chance(0.7F)) {
         const QVector3D centre(x - 3.3F, kit.between(10.5F, 14), plot.back + 0.6F);
         board(kit, centre, 6.4F, name, 3.2F);
@@ -92,12 +98,14 @@ void shopHouse(Kit& kit, Stretch plot) {
     const int floors = 2 + kit.below(kit.mirrored() ? 4 : 6);
     Slab body{shopHeight, buildingLine, buildingLine + depth, plot.from + 0.4F, plot.to - 0.4F};
     shopFront(kit, body, wall);
-    const float top = walls(kit, body, floors, {wall, kit.chance(0.25F) ? Finish::RibbonWindows : Finish::Windows});
+    const float top =
+        walls(kit, body, floors, {wall, kit.chance(0.25F) ? Finish::RibbonWindows : Finish::Windows});
 
     if (kit.has(Detail::Full) && kit.chance(0.6F)) {
         const quint32 colour = kit.chance(0.5F) ? white : shade(wall, 0.8F);
         for (float y = shopHeight + storey; y < top - 1; y += storey)
-            kit.box({body.left - 1.5F, y - 0.3F, body.back + 4}, {body.left, y + 1.3F, body.front - 4}, colour);
+            kit.box({body.left - 1.5F, y - 0.3F, body.back + 4}, {body.left, y + 1.3F, body.front - 4},
+                    colour);
     }
     body.y = top;
     ledge(kit, body, 0.7F, 1, white);
@@ -148,7 +156,8 @@ void mill(Kit& kit, Stretch plot) {
     const float tooth = (body.front - body.back) / 3;
     for (int i = 0; i < 3; ++i) {
         const float z = body.back + tooth * float(i);
-        kit.extrude({{z, body.y}, {z, body.y + 4.5F}, {z + tooth, body.y}}, body.left, body.right, shade(teal, 0.8F));
+        kit.extrude({{z, body.y}, {z, body.y + 4.5F}, {z + tooth, body.y}}, body.left, body.right,
+                    shade(teal, 0.8F));
     }
     if (kit.chance(0.5F)) {
         const QVector3D foot(body.left + 9, 0, body.front + 2);

@@ -14,11 +14,16 @@ void beach(Kit& kit) {
     const auto shore = [](float z) { return waterline + 2.5F * std::sin(z * 0.20944F); };
     for (float z = 0; z < length; z += 5) {
         const float next = z + 5;
-        kit.face({{buildingLine, pavementTop, z}, {shore(z), seaLevel, z}, {shore(next), seaLevel, next},
+        kit.face({{buildingLine, pavementTop, z},
+                  {shore(z), seaLevel, z},
+                  {shore(next), seaLevel, next},
                   {buildingLine, pavementTop, next}},
                  {0, 1, 0}, sand);
         const float y = seaLevel + 0.12F;
-        kit.face({{shore(z) - 1, y, z}, {shore(z) + 3, y, z}, {shore(next) + 3, y, next}, {shore(next) - 1, y, next}},
+        kit.face({{shore(z) - 1, y, z},
+                  {shore(z) + 3, y, z},
+                  {shore(next) + 3, y, next},
+                  {shore(next) - 1, y, next}},
                  {0, 1, 0}, white);
     }
     kit.ground({seaLevel, waterline - 4, farOut, 0, length}, Finish::Sea);
@@ -88,7 +93,8 @@ void bigWheel(Kit& kit) {
         const Paint colour(accents[size_t(i) % std::size(accents)], Finish::NightLamp);
         kit.wire({}, {0, radius, 0}, 0.25F, white);
         for (const float ring : {radius, radius * 0.6F})
-            kit.rod({-0.229F * ring, ring, 0}, {0.229F * ring, ring, 0}, 0.5F, 0.5F, 4, {pink, Finish::NightLamp});
+            kit.rod({-0.229F * ring, ring, 0}, {0.229F * ring, ring, 0}, 0.5F, 0.5F, 4,
+                    {pink, Finish::NightLamp});
         kit.ball({0, radius, -1}, {2.4F, 2.4F, 2}, colour);
         kit.halo({0, radius, -3.5F}, 6, {colour.rgb, Finish::NightHalo});
     }

@@ -16,8 +16,8 @@ constexpr float track = 7.5F;
 
 void girder(Kit& kit, float x, Stretch stretch) {
     for (float z = stretch.from; z < stretch.to; z += 15) {
-        kit.taper({underside, x - 1.6F, x + 1.6F, z, z + 15}, {trackLevel - 0.6F, x - 2.8F, x + 2.8F, z, z + 15},
-                  concrete);
+        kit.taper({underside, x - 1.6F, x + 1.6F, z, z + 15},
+                  {trackLevel - 0.6F, x - 2.8F, x + 2.8F, z, z + 15}, concrete);
         kit.box({x - 3, trackLevel - 0.6F, z}, {x + 3, trackLevel, z + 15}, {pink, Finish::NightLamp});
     }
     kit.sunShadow({{x - 3, underside, stretch.from},
@@ -43,7 +43,8 @@ void carriage(Kit& kit, float z) {
     kit.box({-2.7F, floor, z + 0.5F}, {2.7F, floor + 2.2F, z + 19}, {purple, Finish::Gloss});
     kit.box({-2.75F, floor + 2.2F, z + 0.4F}, {2.75F, floor + 2.7F, z + 19}, gold);
     kit.box({-2.7F, floor + 2.7F, z + 0.5F}, {2.7F, floor + 5.4F, z + 19}, white);
-    kit.taper({floor + 5.4F, -2.7F, 2.7F, z + 0.5F, z + 19}, {floor + 6.2F, -1.6F, 1.6F, z + 1.5F, z + 18}, silver);
+    kit.taper({floor + 5.4F, -2.7F, 2.7F, z + 0.5F, z + 19}, {floor + 6.2F, -1.6F, 1.6F, z + 1.5F, z + 18},
+              silver);
     const Paint window(0x9fe4f5, Finish::NightLamp);
     kit.box({-2, floor + 3.1F, z + 0.3F}, {2, floor + 5, z + 0.5F}, window);
     for (int i = 0; i < 4; ++i) {
@@ -113,7 +114,8 @@ void stationHall(Kit& kit) {
             person(kit, {kit.between(14.5F, 19), pavementTop, z + kit.between(4, 13)});
         }
         kit.extrude({{8, 0}, {12, 0}, {44, soffit}, {40, soffit}}, 20.5F, 25, gold);
-        kit.facade({26, 0, 0}, {0, 0, length}, {0, soffit, 0}, {-1, 0, 0}, {10, 2}, {purple, Finish::CurtainWall});
+        kit.facade({26, 0, 0}, {0, 0, length}, {0, soffit, 0}, {-1, 0, 0}, {10, 2},
+                   {purple, Finish::CurtainWall});
         board(kit, {20, 8.5F, 50}, 8, SignSheet::poster(kit.below(16)), 2);
     }
     kit.sunShadow({{-26, soffit, 0}, {26, soffit, 0}, {26, soffit, length}, {-26, soffit, length}});

@@ -197,7 +197,8 @@ void person(Kit& kit, QVector3D foot) {
         return;
     const quint32 skins[] = {0xc68a5c, 0x9c6540, 0xe0ac80};
     const auto placed = kit.at(foot, {0, kit.between(-50, 50), 0}, kit.between(0.9F, 1.05F));
-    kit.taper({0, -0.3F, 0.3F, -0.15F, 0.15F}, {1.6F, -0.38F, 0.38F, -0.22F, 0.22F}, kit.chance(0.5F) ? glass : white);
+    kit.taper({0, -0.3F, 0.3F, -0.15F, 0.15F}, {1.6F, -0.38F, 0.38F, -0.22F, 0.22F},
+              kit.chance(0.5F) ? glass : white);
     kit.taper({1.5F, -0.42F, 0.42F, -0.25F, 0.25F}, {2.7F, -0.55F, 0.55F, -0.25F, 0.25F}, kit.oneOf(accents));
     kit.box({-0.24F, 2.75F, -0.24F}, {0.24F, 3.2F, 0.24F}, kit.oneOf(skins));
     kit.box({-0.27F, 3.15F, -0.27F}, {0.27F, 3.36F, 0.27F}, ink);

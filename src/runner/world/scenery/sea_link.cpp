@@ -30,7 +30,8 @@ void pylon(Kit& kit) {
         const auto leg = kit.onSide(side);
         kit.box({15, seaLevel, -6}, {26, 1.5F, 6}, concrete);
         kit.taper({1.5F, 17, 23, -3.5F, 3.5F}, {66, 0, 3.2F, -2.2F, 2.2F}, white);
-        kit.taper({1.5F, 19.6F, 20.4F, -3.7F, -3.4F}, {66, 1.3F, 1.9F, -2.4F, -2.1F}, {cyan, Finish::NightLamp});
+        kit.taper({1.5F, 19.6F, 20.4F, -3.7F, -3.4F}, {66, 1.3F, 1.9F, -2.4F, -2.1F},
+                  {cyan, Finish::NightLamp});
         kit.sunShadow({{20, 0, -3}, {20, 0, 3}, {2, 66, 2}, {2, 66, -2}});
     }
     kit.box({-14, 24, -2}, {14, 28, 2}, white);

@@ -20,10 +20,14 @@ void lining(Kit& kit, float z, bool even) {
         QVector2D to;
         Paint paint;
     } bands[] = {
-        {{kerb, 0.6F}, even ? gold : ink}, {{wall, 0.6F}, concrete},
-        {{wall, 2.2F}, shade(teal, 0.7F)}, {{wall, 3.6F}, teal},
-        {{wall, 3.85F}, {cyan, Finish::Lamp}}, {{wall, 9}, tile},
-        {{wall - 2, ceiling}, 0x8a7f8c},   {{0.25F, ceiling}, even ? 0x77708cU : 0x5f5874U},
+        {{kerb, 0.6F}, even ? gold : ink},
+        {{wall, 0.6F}, concrete},
+        {{wall, 2.2F}, shade(teal, 0.7F)},
+        {{wall, 3.6F}, teal},
+        {{wall, 3.85F}, {cyan, Finish::Lamp}},
+        {{wall, 9}, tile},
+        {{wall - 2, ceiling}, 0x8a7f8c},
+        {{0.25F, ceiling}, even ? 0x77708cU : 0x5f5874U},
         {{0, ceiling}, even ? Paint(cyan, Finish::Lamp) : Paint(steel)},
     };
     QVector2D from(kerb, 0);
@@ -111,7 +115,8 @@ void tunnelPortal(Kit& kit) {
             const auto step = float(i);
             const Paint stripe = i % 2 ? Paint(ink) : Paint(gold, Finish::NightLamp);
             kit.box({wall - 0.3F, step * 1.8F, z - 1.5F}, {wall + 1.4F, step * 1.8F + 1.8F, z}, stripe);
-            kit.box({step * 2.67F, ceiling - 0.2F, z - 1.5F}, {step * 2.67F + 2.67F, ceiling + 1.2F, z}, stripe);
+            kit.box({step * 2.67F, ceiling - 0.2F, z - 1.5F}, {step * 2.67F + 2.67F, ceiling + 1.2F, z},
+                    stripe);
         }
     }
 }

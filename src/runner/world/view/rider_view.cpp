@@ -54,7 +54,8 @@ void WorldView::drawBike(float blend) {
 }
 
 void WorldView::drawInstruments(QVector3D centre, QQuaternion tilt) {
-    stage_->draw(meshOf(Bike::needle), onBike, centre, tilt * rotationOf({0, 0, float(speedGauge->pointer->rotation())}));
+    stage_->draw(meshOf(Bike::needle), onBike, centre,
+                 tilt * rotationOf({0, 0, float(speedGauge->pointer->rotation())}));
     const auto show = [&](QVector3D window, int number) {
         const QString digits = QString::number(std::max(number, 0));
         QVector3D place = window - QVector3D(Bike::digitWidth * float(digits.size() - 1) / 2, 0, 0);

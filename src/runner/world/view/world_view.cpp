@@ -137,7 +137,8 @@ void WorldView::applyPreset(const EnvironmentScript& preset) {
         {"zenith", rgb(sky.zenith)},
         {"skyMiddle", rgb(sky.middle)},
         {"horizon", rgb(preset.fogColor)},
-        {"fogRange", quality_.fog ? QVector2D(preset.fogStart, preset.fogEnd) : QVector2D(nowhere, 2 * nowhere)},
+        {"fogRange",
+         quality_.fog ? QVector2D(preset.fogStart, preset.fogEnd) : QVector2D(nowhere, 2 * nowhere)},
         {"street", rgb(preset.materialStreetColor)},
         {"footpath", rgb(preset.materialFootpathColor)},
         {"sea", rgb(preset.seaColor)},
@@ -175,7 +176,8 @@ void WorldView::drawRoad(float blend) {
             tunnel[0] = start + Scenery::tunnelEntry;
         if (design.feature == ChunkDesign::TunnelExit)
             tunnel[1] = start + Scenery::tunnelExit;
-        if (tunnel[0] == nowhere && (design.feature == ChunkDesign::Tunnel || design.feature == ChunkDesign::TunnelExit))
+        if (tunnel[0] == nowhere &&
+            (design.feature == ChunkDesign::Tunnel || design.feature == ChunkDesign::TunnelExit))
             tunnel[0] = -nowhere;
         if (start < -Road::chunkSize - 10)
             continue;
@@ -186,7 +188,8 @@ void WorldView::drawRoad(float blend) {
         if (chunk.barricades)
             stage_->draw(meshOf(Scenery::roadworks, 0, detail_), style, {0, 0, start});
         if (design.feature == ChunkDesign::BigWheel) {
-            stage_->draw(meshOf(Scenery::bigWheel, 0, detail_), style, Scenery::bigWheelHub + QVector3D(0, 0, start),
+            stage_->draw(meshOf(Scenery::bigWheel, 0, detail_), style,
+                         Scenery::bigWheelHub + QVector3D(0, 0, start),
                          QQuaternion::fromEulerAngles(bigWheel->localEulerAngles()));
         }
     }
