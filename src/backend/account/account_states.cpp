@@ -44,6 +44,7 @@ void CPlayerProfileState::GetCodeImage(const QImage& tex) const {
 }
 
 void CPlayerEditProfileState::OnEnter() {
+    CMainHUDUIPage::get().showMenuButton();
     m_UIManager->ShowPage(UIPage::EDIT_PROFILE_PAGE);
     CAnalyticManager::ScreenVisit(CAnalyticManager::EDIT_PROFILE_PAGE, CAnalyticManager::PROFILE_PAGE);
     if (!m_fsm->hasAllLocationPermissions())

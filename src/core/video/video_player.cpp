@@ -6,6 +6,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QVideoFrame>
@@ -44,6 +45,8 @@ QImage imageOf(const QVideoFrame& frame) {
 }
 
 std::unique_ptr<QMediaPlayer> makeMediaPlayer() {
+    // The backend grumbles about streams that play well; a real failure arrives as a signal.
+    QLoggingCategory::setFilterRules("qt.multimedia.player.warning=false");
     const HardwareNotices notices;
     auto media = std::make_unique<QMediaPlayer>();
     media->setVideoSink(new QVideoSink(media.get()));
@@ -123,7 +126,7 @@ void VideoPlayer::Update() {
 
 void VideoPlayer::finish() {
     playing_ = false;
-    media_->stop();
+    media_.reset();
     setProgress(1);
     emit finished();
 }
