@@ -36,6 +36,8 @@ TEST_F(Video, TheFirstViewingIsPlayedAndEndsOnlyWithItsLength) {
     firstViewing();
     const VideoPlayer& video = playerOf(UIPage::WELCOME_VIDEOREWARD_PAGE);
     EXPECT_TRUE(eventually([&] { return !video.image->empty(); })) << "no frame arrived";
+    const QImage first = video.image->texture();
+    EXPECT_TRUE(eventually([&] { return video.image->texture() != first; })) << "the picture stood still";
     press("back");
     EXPECT_EQ(state(), "CELEBRITY_WELCOME_VIDEO_STATE");
     EXPECT_THAT(controls(), IsEmpty());

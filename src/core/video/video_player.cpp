@@ -88,10 +88,12 @@ void VideoPlayer::prepare() {
         return;
     media_ = makeMediaPlayer();
     QVideoSink* sink = media_->videoSink();
-    connect(sink, &QVideoSink::videoFrameChanged, sink, [this](const QVideoFrame& frame) {
-        if (playing_ && frame.isValid())
+    const auto show = [this, sink](const QVideoFrame& frame) {
+        if (playing_ && frame.isValid() && frame == sink->videoFrame())
             image->setTexture(imageOf(frame));
-    });
+    };
+    // Queued: the backend gives the stream up when it has to wait for a frame's conversion.
+    connect(sink, &QVideoSink::videoFrameChanged, sink, show, Qt::QueuedConnection);
     connect(media_.get(), &QMediaPlayer::errorOccurred, this, [this] { setFailed(true); });
     media_->setSource(source);
     opening_.setRemainingTime(openingTime);
