@@ -3,5 +3,5 @@ import QtQuick
 // The dark ground that keeps a read-out legible against any sky.
 Rectangle {
     radius: 30
-    color: "#b8150620"
+    color: "#dc150620"
 }

@@ -14,13 +14,14 @@ Item {
     y: from.y + (to.y - from.y) * flown
     visible: false
 
-    HudNumber { id: seconds; anchors.centerIn: parent; size: 104; color: Theme.success; style: Text.Outline; styleColor: Theme.night }
-    HudNumber {
-        anchors { top: seconds.bottom; topMargin: -8; horizontalCenter: seconds.horizontalCenter }
-        size: 36
-        text: "NEAR MISS"
-        style: Text.Outline
-        styleColor: Theme.night
+    HudPlate {
+        anchors.centerIn: parent
+        width: Math.max(240, seconds.width + Theme.large)
+        height: 140
+        color: Theme.success
+
+        HudNumber { id: seconds; anchors.horizontalCenter: parent.horizontalCenter; y: 6; size: 76; color: Theme.night }
+        HudNumber { anchors.horizontalCenter: parent.horizontalCenter; y: 92; size: 30; text: "NEAR MISS"; color: Theme.night }
     }
     ClipAnimator {
         autoPlay: "Life"

@@ -111,7 +111,7 @@ Item {
         HudBanner {
             id: scissorBanner
             anchors.horizontalCenter: parent.horizontalCenter
-            y: hud.wide ? 310 : 350
+            y: hud.wide ? 300 : 430
             icon: "content_cut"
             text: "SCISSOR +20"
             color: Theme.pink
@@ -129,11 +129,11 @@ Item {
         ClipAnimator {
             id: clips
             autoPlay: "GameHUD_Out_Anim_1"
-            Clip { name: "GameHUD_Out_Anim_1"; Track { target: gauges; property: "opacity"; values: [0.7] } }
+            Clip { name: "GameHUD_Out_Anim_1"; Track { target: gauges; property: "opacity"; values: [0.85] } }
             Clip {
                 name: "GameHUD_Entry_Anim_1"
                 length: 0.4
-                Track { target: gauges; property: "opacity"; values: [0.7, 1, 0.6, 1] }
+                Track { target: gauges; property: "opacity"; values: [0.85, 1, 0.6, 1] }
             }
             Clip {
                 name: "GameHUD_Exit_Anim_1"

@@ -19,7 +19,7 @@ ButtonWidget {
     HudPlate {
         anchors.fill: parent
         radius: Theme.radius
-        color: button.lit ? Theme.gold : "#b8150620"
+        color: button.lit ? Theme.gold : "#dc150620"
         border { width: 4; color: button.lit ? Theme.text : Theme.line }
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 14; name: "two_wheeler"; size: 104; rotation: -28; color: button.ink }
