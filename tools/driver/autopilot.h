@@ -20,7 +20,7 @@ public:
     /// Gives every vehicle a wide berth, and so runs out of time.
     static constexpr Style timid{1.9F, 0, 0.3F, false};
     /// Takes the near misses that are on its way, with a human's unsteady hand.
-    static constexpr Style careful{0.55F, 3, 0.45F, true};
+    static constexpr Style careful{0.55F, 3, 0.55F, true};
     /// Goes for every gap, and pays for it.
     static constexpr Style reckless{0.25F, 12, 0.6F, true};
     /// For measurements that must not end in a crash.

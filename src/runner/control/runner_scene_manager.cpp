@@ -165,6 +165,8 @@ void Runner_SceneManager::startCountdown() {
     startGameTimer = false;
     initTimer = 0;
     startTimer = true;
+    // The fixed steps of a run fall on the same frames, whenever it begins.
+    Loop::get().clock().fixedBacklog = 0;
     init321AnimObj->setVisible(true);
 }
 

@@ -71,9 +71,11 @@ void SoundScript::drawVoiceSet() {
         selectedSet = voiceSets.first();
         return;
     }
-    const int previous = previousRandomVoice;
-    while (previousRandomVoice == previous)
-        previousRandomVoice = Random::range(1, int(voiceSets.size()) + 1);
+    // Always one draw, so that the voice remembered from an earlier launch cannot change a seed's traffic.
+    const int sets = int(voiceSets.size());
+    const bool heardOne = previousRandomVoice >= 1 && previousRandomVoice <= sets;
+    const int drawn = Random::range(0, heardOne ? sets - 1 : sets);
+    previousRandomVoice = ((heardOne ? previousRandomVoice : 0) + drawn) % sets + 1;
     PrefStore::SetInt("PrevVoice", previousRandomVoice);
     selectedSet = voiceSets[previousRandomVoice - 1];
 }

@@ -11,12 +11,12 @@ namespace {
 // The road between the barricades in cells. A rider gets one cell sideways for each unit along it, which is
 // well within what an arrow key gives at top speed.
 constexpr float cell = 0.1F;
-constexpr float halfRoad = Road::barricadeFace - Road::bikeWidth / 2;
+constexpr float clearance = 0.3F;
+constexpr float halfRoad = Road::barricadeFace - Road::bikeWidth / 2 - clearance;
 constexpr size_t cells = size_t(2 * halfRoad / cell);
 using Row = std::bitset<cells>;
 
 constexpr VehicleTemplate largest{"Bus", VehicleKind::Bus, 0};
-constexpr float clearance = 0.3F;
 
 struct Obstacle {
     Row covered;
