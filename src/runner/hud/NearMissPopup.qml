@@ -14,15 +14,10 @@ Item {
     y: from.y + (to.y - from.y) * flown
     visible: false
 
-    HudPlate {
-        anchors.centerIn: parent
-        width: Math.max(240, seconds.width + Theme.large)
-        height: 140
-        color: Theme.success
-
-        HudNumber { id: seconds; anchors.horizontalCenter: parent.horizontalCenter; y: 6; size: 76; color: Theme.night }
-        HudNumber { anchors.horizontalCenter: parent.horizontalCenter; y: 92; size: 30; text: "NEAR MISS"; color: Theme.night }
-    }
+    HudPlate { anchors.centerIn: parent; width: Math.max(240, seconds.width + Theme.large); height: 140; color: Theme.success }
+    // A direct child: the rule shows and hides this text's parent.
+    HudNumber { id: seconds; x: -width / 2; y: -64; size: 76; color: Theme.night }
+    HudNumber { x: -width / 2; y: 22; size: 30; text: "NEAR MISS"; color: Theme.night }
     ClipAnimator {
         autoPlay: "Life"
         Clip {

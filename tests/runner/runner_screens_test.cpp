@@ -2,6 +2,7 @@
 #include "core/scenes/scene_loader.h"
 #include "engine/scene_object.h"
 #include "runner/control/runner_scene_manager.h"
+#include "runner/scoring/near_miss.h"
 #include "runner/start/start_screens.h"
 #include "support/journey.h"
 
@@ -46,4 +47,18 @@ TEST_F(StartScreens, AGameTasksRunStartsWithItsChoicesByPlayOrByTurningThePhone)
         step(125);
         EXPECT_TRUE(runner.startGameTimer);
     }
+}
+
+using RunnerHud = Journey;
+
+TEST_F(RunnerHud, ANearMissOnEitherSideShowsItsPopupForASecond) {
+    reachLobby({"--sim", ""});
+    tap("Playclick");
+    tap("OnTouchtostart");
+    for (BikeNearMissScript* side : findInScene<BikeNearMissScript>(Runner_SceneManager::get))
+        side->OnTriggerEnter("Car");
+    step(10);
+    EXPECT_EQ(texts().count("NEAR MISS"), 2);
+    step(55);
+    EXPECT_THAT(texts(), Not(Contains("NEAR MISS")));
 }
