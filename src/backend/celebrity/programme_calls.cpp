@@ -77,7 +77,7 @@ Routine CNetworkManager::GetCelebrityData() {
 
     if (document->m_lstOfCelebrity.isEmpty()) {
         m_GameFSM->ChangeToMainmenuState();
-        m_UIManager->ShowPage(UIPage::CELEBRITY_PAGE);
+        m_UIManager->ShowPage(UIPage::MAIN_PAGE);
         co_return;
     }
     // Without an event the hub opens in practice mode, and needs somebody to show.

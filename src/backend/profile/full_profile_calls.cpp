@@ -61,6 +61,7 @@ Routine CNetworkManager::GetUserProfile(QString pid) {
         if (m_GameFSM->currentKey() != CGameState::MAIN_MENU && profile.hasFavourite())
             stored->FavID = profile.FavID;
         profile = *stored;
+        PendingResult::checkReceipts(profile);
     } else if (!isMarker(*reply, "Profile Not Found.")) {
         EventRequest::fail(failure);
         co_return;
@@ -114,7 +115,7 @@ Routine CNetworkManager::UpdateProfileAfterTaskComplete() {
     if (!saved)
         co_return;
     // Only now does the service hold the credit; until here a restart has to send it again.
-    PendingResult::clear();
+    PendingResult::settle(*m_GameFSM->m_userprofile);
     if (std::exchange(m_GameFSM->m_userprofile->lastSaveScoreNotComplete, false)) {
         savingScore = false;
         m_GameFSM->ChangeToCelebrityActivity();

@@ -1,5 +1,6 @@
 #include "backend/profile/pending_result.h"
 
+#include "backend/profile/user_profile.h"
 #include "platform/json.h"
 #include "platform/pref_store.h"
 
@@ -7,6 +8,42 @@ namespace {
 
 constexpr const char* claimKey = "RewardClaimedForResend";
 constexpr const char* earlierKey = "EarlierResultsForResend";
+constexpr const char* receiptsKey = "TaskReceipts";
+
+struct Receipt {
+    TaskResult result;
+    /// Tells the event from the celebrity's next one.
+    QString eventEnd;
+    JSON_FIELDS(result, eventEnd)
+};
+
+template <class Record>
+QList<Record> readList(const char* key) {
+    return Json::read<QList<Record>>(PrefStore::GetString(key).toUtf8()).value_or(QList<Record>());
+}
+
+template <class Record>
+void writeList(const char* key, const QList<Record>& records) {
+    PrefStore::SetString(key, QString::fromUtf8(Json::write(records)));
+}
+
+/// False when the profile has the credit already, or has moved on to another event.
+bool redeem(const Receipt& receipt, CUserProfile& profile) {
+    bool credited = false;
+    for (CUserCelebrityFollowerData& record : profile.m_celebrityData) {
+        if (record.id != receipt.result.celebrityID || record.celebrityEventEndTime != receipt.eventEnd)
+            continue;
+        for (CUserCelebrityTaskData& task : record.m_lstOfTask) {
+            if (task.id == receipt.result.taskID && task.status != CUserCelebrityTaskData::done) {
+                task.status = CUserCelebrityTaskData::done;
+                task.taskHighestScore = receipt.result.score;
+                record.score = qint64(quint64(record.score) + quint64(receipt.result.score));
+                credited = true;
+            }
+        }
+    }
+    return credited;
+}
 
 void write(bool pending, const TaskResult& result, const QList<TaskResult>& earlier) {
     PrefStore::SetInt("ResendScore", pending);
@@ -14,7 +51,7 @@ void write(bool pending, const TaskResult& result, const QList<TaskResult>& earl
     PrefStore::SetInt("TaskIDForResend", result.taskID);
     PrefStore::SetLong("ScoreForResend", result.score);
     PrefStore::SetInt(claimKey, 0);
-    PrefStore::SetString(earlierKey, QString::fromUtf8(Json::write(earlier)));
+    writeList(earlierKey, earlier);
 }
 
 } // namespace
@@ -36,8 +73,7 @@ TaskResult PendingResult::latest() {
 QList<TaskResult> PendingResult::all() {
     if (!exists())
         return {};
-    const auto earlier = Json::read<QList<TaskResult>>(PrefStore::GetString(earlierKey).toUtf8());
-    return earlier.value_or(QList<TaskResult>()) << latest();
+    return readList<TaskResult>(earlierKey) << latest();
 }
 
 QString PendingResult::leaderboardID() {
@@ -46,6 +82,27 @@ QString PendingResult::leaderboardID() {
 
 void PendingResult::clear() {
     write(false, {-1, -1, -1}, {});
+}
+
+void PendingResult::settle(const CUserProfile& saved) {
+    QList<Receipt> receipts = readList<Receipt>(receiptsKey);
+    for (const TaskResult& result : all()) {
+        const auto record =
+            std::ranges::find(saved.m_celebrityData, result.celebrityID, &CUserCelebrityFollowerData::id);
+        if (saved.hasDone(result.celebrityID, result.taskID))
+            receipts += Receipt{result, record->celebrityEventEndTime};
+    }
+    writeList(receiptsKey, receipts);
+    clear();
+}
+
+void PendingResult::checkReceipts(CUserProfile& stored) {
+    QList<Receipt> unconfirmed;
+    for (const Receipt& receipt : readList<Receipt>(receiptsKey)) {
+        if (redeem(receipt, stored))
+            unconfirmed += receipt;
+    }
+    writeList(receiptsKey, unconfirmed);
 }
 
 bool PendingResult::claimAnswered() {

@@ -5,13 +5,13 @@
 #include <QList>
 #include <QString>
 
+struct CUserProfile;
+
 struct TaskResult {
     int celebrityID = 0;
     int taskID = 0;
     qint64 score = 0;
     JSON_FIELDS(celebrityID, taskID, score)
-
-    bool operator==(const TaskResult&) const = default;
 };
 
 /// A finished task's result, kept in the preferences until both the event score and the profile are saved.
@@ -24,6 +24,12 @@ TaskResult latest();
 QList<TaskResult> all();
 QString leaderboardID();
 void clear();
+
+/// Clears the results after a profile save. The reply to a save has no defined form, and may be a Wi-Fi
+/// portal's, so a receipt for each is kept until a profile read shows the credit.
+void settle(const CUserProfile& saved);
+/// Credits what the receipts promise and the profile just read lacks.
+void checkReceipts(CUserProfile& stored);
 
 /// The service cannot tell a repeated claim from a new one, so an answered claim is never sent again.
 bool claimAnswered();

@@ -7,7 +7,7 @@ UIPage {
 
     required property UIManager manager
 
-    _m_PageId: UIPage.CELEBRITY_PAGE
+    _m_PageId: UIPage.MAIN_PAGE
     _m_PageAnimator: animator
 
     PageAnimator { id: animator; target: page; card: card }
@@ -23,7 +23,7 @@ UIPage {
             objectName: "HidePage"
             width: card.innerWidth
             text: "OK"
-            onClicked: page.manager.HidePage(UIPage.CELEBRITY_PAGE)
+            onClicked: page.manager.HidePage(UIPage.MAIN_PAGE)
         }
     }
 }

@@ -1,0 +1,95 @@
+#include "backend/network/network_manager.h"
+#include "core/fsm/game_fsm.h"
+#include "events/store/celebrity_manager.h"
+#include "platform/pref_store.h"
+#include "support/event_journey.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Document = nlohmann::ordered_json;
+
+constexpr const char* pictures = "/media/";
+
+class ImageChain : public EventJourney {
+protected:
+    static CCelebrityManager& store() { return *CGameFSM::S_FSM->m_CelebrityManager; }
+
+    QJsonObject cacheFile(const QString& name) const {
+        QFile file(dataPath(name));
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }
+
+    QStringList picturesRequested() {
+        QStringList names;
+        for (const LoggedRequest& request : services().requests(pictures))
+            names += request.path().section('/', -1);
+        return names;
+    }
+};
+
+TEST_F(ImageChain, EachLinkIsFetchedOnceAndOnlyStaleOrBrokenFilesAgain) {
+    // Links of their own: a picture is filed under the first record that names it.
+    services().editProgramme([](Document& document) {
+        for (Document& celebrity : document["m_lstOfCelebrity"])
+            celebrity["celebrityBGURL"] = celebrity["celebrityBGURL"].get<std::string>() + "?own";
+    });
+    reachHub();
+    EXPECT_EQ(picturesRequested().count("icon_1.jpg"), 1) << "two records name it";
+    const QJsonObject file = cacheFile("CelebrityBG_1");
+    EXPECT_EQ(file["url"].toString(), store().getCelebrityBGURL(1));
+    EXPECT_EQ(file["width"].toInt(), store().getCelebrity(1)->celebrityBGSprite.width());
+    EXPECT_EQ(file["bytes"].toArray().first().toInt(), 0xFF);
+
+    close();
+    QFile::resize(dataPath("CelebrityBG_2"), 100);
+    services().editProgramme([](Document& document) {
+        Document& link = document["m_lstOfCelebrity"][0]["celebrityBGURL"];
+        link = link.get<std::string>() + "?new";
+    });
+    services().clearLog();
+    reachHub();
+    EXPECT_EQ(picturesRequested(), (QStringList{"background_1.jpg", "background_2.jpg"}));
+    EXPECT_TRUE(cacheFile("CelebrityBG_1")["url"].toString().endsWith("?new"));
+}
+
+TEST_F(ImageChain, EmptyLinksNonPicturesAndThousandsOfHitsDoNotStopIt) {
+    services().editProgramme([](Document& document) {
+        document["m_lstOfCelebrity"][1]["celebrityBGURL"] = "";
+        const Document banner = document["m_lstofBanners"][0];
+        document["m_lstofBanners"].insert(document["m_lstofBanners"].end(), 5000, banner);
+        document["m_lstofBanners"].back()["celebrityID"] = 0;
+    });
+    services().fail("/media/background_1", Fault::garbage());
+    reachHub();
+    EXPECT_FALSE(store().getCelebrity(1)->celebrityBGSprite.isNull());
+    EXPECT_FALSE(QFile::exists(dataPath("CelebrityBG_1")));
+    EXPECT_TRUE(store().getCelebrity(2)->celebrityBGSprite.isNull());
+    EXPECT_FALSE(store().m_HomeBanner.m_lstOfDynamicBanner.last()->BannarTexture.isNull());
+}
+
+TEST_F(ImageChain, AFailedDownloadStopsItAndAReloadTakesOverFromOneInFlight) {
+    reachLobby({"--location", "granted"});
+    PrefStore::SetInt("firsttimelogin", 1);
+    services().failNth(3, Fault::status(404), pictures);
+    tap("GetUserProfile");
+    waitForPage("NO_INTERNET_PAGE");
+    EXPECT_EQ(services().count(pictures), 3);
+    EXPECT_FALSE(showing("INGAME_LOADING_PAGE"));
+    tap("OnBackClick");
+
+    services().failOnce(pictures, Fault::hold());
+    tap("GetUserProfile");
+    waitUntil([this] { return services().held() == 1; }, "the held picture");
+    CNetworkManager::NetworkManager->StartRoutine(CNetworkManager::NetworkManager->GetCelebrityData());
+    waitForState("MAIN");
+    services().release();
+    step(30);
+    EXPECT_EQ(CGameFSM::previousKey(), CGameState::MAIN_MENU) << "the picker was entered twice";
+}
+
+} // namespace
