@@ -1,4 +1,5 @@
 #include "core/fsm/game_fsm.h"
+#include "events/store/celebrity_manager.h"
 #include "platform/pref_store.h"
 #include "support/event_journey.h"
 
@@ -180,6 +181,23 @@ TEST_F(EventEntry, ARefusedFollowIsAFailureAndTheUserCanComeBackIn) {
     retryToLobby();
     openEvents();
     EXPECT_EQ(storedRecords().size(), 1);
+}
+
+TEST_F(EventEntry, ATaskDoneBeforeAFavouriteIsPickedIsKeptAndSoIsTheLaterPick) {
+    reachLobby({"--location", "granted"});
+    PrefStore::SetInt("firsttimelogin", 1);
+    tap("GetUserProfile");
+    waitForState("MAIN");
+    CGameFSM& fsm = *CGameFSM::S_FSM;
+    fsm.ChangeToCelebrityActivity();
+    fsm.attemptSilentStartLocationDetection();
+    fsm.m_CelebrityManager->CurrentSelectedTask = fsm.m_CelebrityManager->GetCelebrityQRTask(301);
+    fsm.sendScoreToGPlay(-1);
+    step(10);
+    reachHub();
+    ASSERT_EQ(storedRecords().size(), 1);
+    EXPECT_EQ(storedScore(), 5000);
+    EXPECT_EQ(services().profile(player)["FavID"].toString(), "1");
 }
 
 TEST_F(EventEntry, WithoutALiveEventTheHubOpensInPracticeMode) {

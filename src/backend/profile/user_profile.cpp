@@ -51,6 +51,14 @@ void credit(CUserCelebrityFollowerData& record, const CTask& task, qint64 score)
     }
 }
 
+/// The picker's menu can lead to the hub, and so to a task, before anybody has been followed.
+void ensureRecord(CUserProfile& profile, int cid) {
+    if (profile.follows(cid))
+        return;
+    profile.AddCelebrityFollowerData(cid);
+    profile.m_LastActiveTournamentID = cid;
+}
+
 } // namespace
 
 void CUserCelebrityFollowerData::startEvent(const CCelebrity& celebrity) {
@@ -98,6 +106,7 @@ void CUserProfile::TaskCompleted(qint64 score) {
         return;
     lastSaveScoreNotComplete = false;
     PendingResult::store({celebrity->celebrityID, task->taskID, score}, celebrity->eventLeaderboardID);
+    ensureRecord(*this, celebrity->celebrityID);
     setUserResultOfTask(celebrity->celebrityID, task->taskID, score);
     fsm().TaskCompleted();
 }
@@ -116,6 +125,7 @@ void CUserProfile::ResendScoreData() {
         fsm().ChangeToCelebrityActivity();
         return;
     }
+    ensureRecord(*this, pending.celebrityID);
     // A save may have arrived although its reply did not.
     for (const TaskResult& result : PendingResult::all()) {
         if (!hasDone(result.celebrityID, result.taskID))

@@ -125,7 +125,11 @@ void CGameFSM::selectCurrentCelebrity() const {
 
 void CGameFSM::verificationSuccess() {
     PrefStore::SetInt("verificationSuccess", 1);
+    const bool followed = m_userprofile->follows(currselectedID);
     AddCelebrityIntoProfile();
+    // Only a new follow saves the profile, and the favourite with it.
+    if (followed)
+        StartRoutine(m_NetworkManager->UpdateProfile());
 }
 
 void CGameFSM::mainExitAnimationOver(bool isFromPrefollow) {

@@ -38,7 +38,7 @@ CCelebrityInfo {
         }
 
         Picture {
-            anchors.fill: parent
+            anchors { fill: parent; margins: 4 }
             radius: Theme.radius
             source: card._m_CeleID > 0 ? `:/assets/pictures/celebrities/${card._m_CeleID}_portrait.png` : ""
         }

@@ -39,6 +39,8 @@ void CFavouriteCelebrityUIPage::OnCelebritySelected() {
 void CFavouriteCelebrityUIPage::ExitAnimationOver() {
     UIPage::ExitAnimationOver();
     CLog::Add("Play Exit Animation over for Fav cele page" + m_ExitAnimationName);
+    // Set ahead of the video, or a follow that needs no request would open the hub first.
+    m_GameFSM->Video_load = false;
     m_GameFSM->verificationSuccess();
     m_GameFSM->ChangeToWelcomeVideoState();
     Analytics::ScreenVisit(Analytics::WELCOME_VIDEO_REWARD_PAGE, Analytics::INGAME_LOADING_PAGE);
