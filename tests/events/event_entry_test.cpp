@@ -58,8 +58,9 @@ TEST_F(EventEntry, ANewUserGrantsLocationSignsUpPicksAFavouriteAndReachesTheHub)
     waitForPage("FAVOURITE_CELEBRITY_PAGE");
     tap("OnFollowClick", 3);
     tap("OnFollowClick", 1);
-    waitForPage("WELCOME_VIDEOREWARD_PAGE");
-    run("skip");
+    waitForState("CELEBRITY_WELCOME_VIDEO_STATE");
+    step(10);
+    driver().execute("skip");
     waitForPage("CELEBRITY_ACTIVITY_PAGE");
 
     EXPECT_EQ(services().calls(),

@@ -22,7 +22,8 @@ void EventJourney::openEvents() {
         tap("OnFollowClick");
         waitForState("CELEBRITY_WELCOME_VIDEO_STATE");
         arrive();
-        run("skip");
+        // The clip plays in real time, and on a busy machine may be over already.
+        driver().execute("skip");
     }
     waitForPage("CELEBRITY_ACTIVITY_PAGE");
 }
