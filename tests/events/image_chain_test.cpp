@@ -49,12 +49,12 @@ TEST_F(ImageChain, EachLinkIsFetchedOnceAndOnlyStaleOrBrokenFilesAgain) {
     QFile::resize(dataPath("CelebrityBG_2"), 100);
     services().editProgramme([](Document& document) {
         Document& link = document["m_lstOfCelebrity"][0]["celebrityBGURL"];
-        link = link.get<std::string>() + "?new";
+        link = link.get<std::string>() + "&new";
     });
     services().clearLog();
     reachHub();
     EXPECT_EQ(picturesRequested(), (QStringList{"background_1.jpg", "background_2.jpg"}));
-    EXPECT_TRUE(cacheFile("CelebrityBG_1")["url"].toString().endsWith("?new"));
+    EXPECT_TRUE(cacheFile("CelebrityBG_1")["url"].toString().endsWith("&new"));
 }
 
 TEST_F(ImageChain, EmptyLinksNonPicturesAndThousandsOfHitsDoNotStopIt) {
