@@ -25,6 +25,8 @@ Item {
     readonly property alias glass: glass
     readonly property bool wide: width > height
     readonly property point clockCentre: Qt.point(width / 2, 150)
+    // Above the horizon where there is room, so that no popup hides a car.
+    readonly property real popupHeight: height * (wide ? 0.47 : 0.41)
 
     anchors.fill: parent
 
@@ -123,8 +125,8 @@ Item {
             icon: "speed"
             color: Theme.cyan
         }
-        NearMissSide { id: left; centre: Qt.point(hud.width * 0.19, hud.height * 0.47); clock: hud.clockCentre }
-        NearMissSide { id: right; centre: Qt.point(hud.width * 0.81, hud.height * 0.47); clock: hud.clockCentre }
+        NearMissSide { id: left; centre: Qt.point(hud.width * 0.19, hud.popupHeight); clock: hud.clockCentre }
+        NearMissSide { id: right; centre: Qt.point(hud.width * 0.81, hud.popupHeight); clock: hud.clockCentre }
 
         ClipAnimator {
             id: clips
