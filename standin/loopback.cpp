@@ -67,7 +67,7 @@ LoopbackServer::LoopbackServer(int port, std::function<Response(const Request&)>
                                                           : -1;
     if (bound < 0)
         throw std::runtime_error("cannot listen on port " + std::to_string(port));
-    address_ = std::string("http://") + host + ':' + std::to_string(bound);
+    address_.append("http://").append(host).append(":").append(std::to_string(bound));
     listener_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop that comes before this would be missed.
     while (!server_->is_running())

@@ -6,6 +6,7 @@ Backdrop {
     Image {
         anchors.fill: parent
         source: "qrc:/assets/pictures/night_road.jpg"
+        sourceSize { width: Window.width; height: Window.height }
         fillMode: Image.PreserveAspectCrop
     }
 }

@@ -4,9 +4,31 @@
 #include <QPainter>
 #include <QQmlInfo>
 
+namespace {
+
+// The painted copy takes memory even while it is hidden, so it is kept no larger than what is seen.
+void fitPaintedCopy(Picture& picture) {
+    const QQuickItem* canvas = &picture;
+    while (canvas->parentItem() && canvas->parentItem()->parentItem())
+        canvas = canvas->parentItem();
+    const qreal scale = std::max(canvas->scale(), 512 / std::max({picture.width(), picture.height(), 512.0}));
+    picture.setTextureSize(picture.isVisible() ? (picture.size() * scale).toSize() : QSize(1, 1));
+    picture.update();
+}
+
+} // namespace
+
 Picture::Picture(QQuickItem* parent) : QQuickPaintedItem(parent) {
     for (auto changed : {&Picture::textureChanged, &Picture::cropChanged, &Picture::radiusChanged})
         connect(this, changed, this, [this] { update(); });
+    const auto refit = [item = static_cast<QQuickItem*>(this)] {
+        // An item also emits these while it is being destroyed.
+        if (auto* picture = dynamic_cast<Picture*>(item))
+            fitPaintedCopy(*picture);
+    };
+    for (auto changed : {&Picture::visibleChanged, &Picture::widthChanged, &Picture::heightChanged})
+        connect(this, changed, this, refit);
+    connect(this, &Picture::windowChanged, this, refit);
 }
 
 const QImage& Picture::texture() const {

@@ -19,7 +19,7 @@ View3D {
         depthDrawMode: Material.AlwaysDepthDraw
     }
 
-    // Drawing straight into the window is a third faster, but cannot be multisampled.
+    // Drawing straight into the window is faster, but cannot be multisampled.
     renderMode: antiAliasing > 0 ? View3D.Offscreen : View3D.Inline
     environment: SceneEnvironment {
         antialiasingMode: scene.antiAliasing > 0 ? SceneEnvironment.MSAA : SceneEnvironment.NoAA

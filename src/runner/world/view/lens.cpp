@@ -50,7 +50,7 @@ Lens Lens::forWorld(const Pose& camera, QSizeF screen, float widening) {
 
 Lens Lens::forBike(const Pose& camera, QSizeF screen) {
     const float zoom = std::sqrt(halfTangent(camera.fieldOfView) / halfTangent(60));
-    const float halfHeight = zoom * std::max(0.92F, float(screen.height() / screen.width()) * 1.13F);
-    const float bottom = std::lerp(-0.6F, -0.92F, uprightness(screen));
+    const float halfHeight = zoom * std::max(1.16F, float(screen.height() / screen.width()) * 1.13F);
+    const float bottom = std::lerp(-0.62F, -0.92F, uprightness(screen));
     return lensOf(camera, screen, {halfHeight, bottom + halfHeight, 0.1F, 5, -1, depthOfBike});
 }

@@ -153,8 +153,9 @@ void WorldView::applyPreset(const EnvironmentScript& preset) {
 Pose WorldView::worldCamera(float blend) const {
     Pose camera = runnerObj->worldCamRef.at(blend);
     if (runnerObj->playerCamRef.active) {
-        // A third of a wheelie's tilt feels like all of it, and keeps the traffic in view.
-        camera.euler.setX(std::lerp(Runner_Player::worldCamPitch, camera.euler.x(), 0.33F));
+        // A part of a wheelie's tilt feels like all of it, and keeps the traffic in view above the bike.
+        const float share = width() > height() ? 0.16F : 0.33F;
+        camera.euler.setX(std::lerp(Runner_Player::worldCamPitch, camera.euler.x(), share));
         return camera;
     }
     // The crash: thrown up and back, the rider comes to lie on one side and still sees what was hit.
