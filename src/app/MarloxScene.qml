@@ -13,6 +13,7 @@ Item {
             ":/assets/pictures/avatars/4.png", ":/assets/pictures/avatars/5.png"
         ]
         _loading: pages.spinner
+        _ListofdummyTaskID: [101, 102]
         _m_commonBG: commonBackground
         _m_NetworkManager: network
         _m_CelebrityManager: celebrities
@@ -37,7 +38,9 @@ Item {
 
     CFirebaseHelper {}
 
-    LogicScript {}
+    LogicScript { _qrObj: pages.scanner }
+
+    AssetDownloadManager {}
 
     StateList {}
 

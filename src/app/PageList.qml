@@ -6,6 +6,7 @@ UIManager {
     id: pageManager
 
     readonly property alias spinner: spinner
+    readonly property alias scanner: scanner
 
     anchors.fill: parent
 
@@ -31,6 +32,10 @@ UIManager {
     PrivateProfilePage {}
 
     // Tasks
+    QrListPage {}
+    QrCodePage {}
+    CheckinListPage {}
+    GameSelectionPage {}
 
     // The map scene and the game scenes
     SceneSlot { anchors.fill: parent }
@@ -53,6 +58,13 @@ UIManager {
     TermsPage {}
 
     // Pop-ups
+    QrScanStubPage {}
+    CheckinStubPage {}
+    GameplayConfirmationPage {}
+    PoolConfirmationPage {}
+    QrStepsPage {}
+    QrScanner { id: scanner }
+    TaskResultPage {}
     ResultPage {}
 
     // What the events ask or tell the user

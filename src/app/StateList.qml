@@ -30,4 +30,10 @@ Item {
     CInstructionVideoState {}
 
     // Tasks
+    CQRListState {}
+    CQRCodeActivity {}
+    CMapListState {}
+    CMapActivity {}
+    CGameSelectionState {}
+    CGameActivity {}
 }

@@ -19,6 +19,8 @@ struct SceneFile {
 constexpr SceneFile sceneFiles[] = {
     {SceneName::Main, "app/MarloxScene.qml"},
     {SceneName::Runner, "runner/control/ClassicRunnerScene.qml"},
+    {SceneName::Map, "events/checkin/map/MapScene.qml"},
+    {SceneName::Pool, "events/games/PoolScene.qml"},
 };
 
 } // namespace

@@ -67,6 +67,11 @@ public:
     /// Asks the user; the answer shows in hasPermission.
     virtual void requestPermission(const QString& name) = 0;
 
+    // The camera's code reader
+    virtual void setReadingCodes(bool reading) = 0;
+    /// The decoded text; empty while no code is in view.
+    virtual QString codeInView() const = 0;
+
     // The screen
     virtual QSize screenSize() const = 0;
     virtual Orientation screenOrientation() const = 0;

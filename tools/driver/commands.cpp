@@ -70,6 +70,7 @@ const QHash<QString, void (*)(Driver&, Text)> commands = {
     {"race", [](Driver&, Text) { Autopilot::startRun(); }},
     {"ride", ride},
     {"position", position},
+    {"scan", [](Driver& d, Text a) { d.phone().holdUpCode(a); }},
     {"location",
      [](Driver& d, Text a) {
          d.phone().receiver().setSwitchedOn(choice(a, {"off", "on"}) == 1);

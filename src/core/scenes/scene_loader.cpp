@@ -3,6 +3,7 @@
 #include "core/fsm/game_fsm.h"
 #include "core/shell/ui_manager.h"
 #include "engine/scenes.h"
+#include "events/scanner/qr_scanner.h"
 #include "platform/device.h"
 #include "platform/pref_store.h"
 

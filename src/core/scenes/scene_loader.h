@@ -2,6 +2,8 @@
 
 #include "engine/scene_component.h"
 
+class qrCodeScript;
+
 namespace SceneName {
 inline constexpr const char* Main = "MarloxScene";
 inline constexpr const char* Map = "mapScene";
@@ -13,6 +15,7 @@ inline constexpr const char* Pool = "PoolScene";
 class logicScript : public SceneComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(LogicScript)
+    SCENE_REF(qrCodeScript, qrObj)
 
 public:
     static inline logicScript* instance = nullptr;

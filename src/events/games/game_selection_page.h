@@ -1,11 +1,19 @@
 #pragma once
 
-#include "events/games/mini_game_page.h"
+#include "events/games/game_cards_page.h"
 
-class CGameSelectionUIPage : public MiniGamePage {
+/// The choice of game behind the hub's game row. Its launch waits a second behind the loading page.
+class CGameSelectionUIPage : public GameCardsPage {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    void refreshIcons() {}
+    CGameSelectionUIPage() : GameCardsPage(CAnalyticManager::GAME_SELECTION_PAGE) {}
+
+    void EntryAnimationOver() override;
+
+protected:
+    void TransitionLogic() override;
+    float launchDelay() const override { return 1; }
+    void onLaunchDue() override;
 };

@@ -1,11 +1,20 @@
 #pragma once
 
-#include "events/games/mini_game_page.h"
+#include "engine/widgets/controls.h"
+#include "events/games/game_cards_page.h"
 
-class CGameplayConfirmationPage : public MiniGamePage {
+/// Confirms the game task that a tile, a banner or the location flow has selected.
+class CGameplayConfirmationPage : public GameCardsPage {
     Q_OBJECT
     QML_ELEMENT
+    SCENE_REF(ButtonWidget, m_playbutt)
 
 public:
-    void refreshIcons() {}
+    CGameplayConfirmationPage() : GameCardsPage(CAnalyticManager::GAMEPLAY_CONFIRMATION_PAGE) {}
+
+    void Init() override;
+
+protected:
+    int firstCard() const override;
+    void TransitionLogic() override;
 };

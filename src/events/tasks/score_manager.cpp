@@ -1,5 +1,6 @@
 #include "events/tasks/score_manager.h"
 
+#include "backend/game_services/play_games_script.h"
 #include "platform/pref_store.h"
 
 namespace {
@@ -29,6 +30,7 @@ void scoreManager::setBestHighScore(int score, bool checkPrev) {
     if (checkPrev && getBestHighScore() >= score)
         return;
     PrefStore::SetInt(bestScoreKey, score);
+    CPlayGamesScript::updateTurbexScore(score);
 }
 
 int scoreManager::getBestHighScore() {

@@ -11,6 +11,8 @@ Item {
     anchors.fill: parent
     z: 1000
 
+    CameraStrip { phone: sheets.phone }
+
     PermissionPrompt { phone: sheets.phone }
 
     ShareSheet { phone: sheets.phone }

@@ -81,6 +81,13 @@ void SimulatedPhone::setPermission(const QString& name, bool held) {
         permissions_.remove(name);
 }
 
+void SimulatedPhone::setReadingCodes(bool reading) {
+    if (!reading)
+        codeInView_.clear();
+    readingCodes_ = reading;
+    emit readingCodesChanged();
+}
+
 void SimulatedPhone::setScreenOrientation(Orientation orientation) {
     window_.setOrientation(orientation);
 }

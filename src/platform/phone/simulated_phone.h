@@ -22,6 +22,7 @@ class SimulatedPhone : public QObject, public Device {
     QML_UNCREATABLE("The app makes the one phone")
     /// The permission that the prompt asks for; empty while there is no prompt.
     BOUND_PROPERTY(QString, askedPermission, setAskedPermission, "")
+    Q_PROPERTY(bool readingCodes READ readingCodes NOTIFY readingCodesChanged)
     /// A line that the phone shows for a moment.
     BOUND_PROPERTY(QString, toast, setToast, "")
     /// What the share sheet offers; the file is empty while there is no sheet.
@@ -40,12 +41,15 @@ public:
     Q_INVOKABLE void answerPermission(bool allowed);
     void setPermission(const QString& name, bool held);
     void turn(Orientation orientation) { held_ = orientation; }
+    /// Until another text is held up, or the reader stops.
+    Q_INVOKABLE void holdUpCode(const QString& text) { codeInView_ = text; }
     void setInBackground(bool background);
     void setFailing(Service service, bool failing);
     void installApp(const QString& package) { apps_.insert(package); }
 
     // What the app did
     bool quitRequested() const { return quitRequested_; }
+    bool readingCodes() const { return readingCodes_; }
     bool keptAwake() const { return keptAwake_; }
     QStringList openedLinks() const { return openedLinks_; }
 
@@ -58,6 +62,9 @@ public:
     LocationService& location() override { return location_; }
     bool hasPermission(const QString& name) const override { return permissions_.contains(name); }
     void requestPermission(const QString& name) override;
+
+    void setReadingCodes(bool reading) override;
+    QString codeInView() const override { return readingCodes_ ? codeInView_ : QString(); }
 
     QSize screenSize() const override { return window_.size(); }
     Orientation screenOrientation() const override { return window_.orientation(); }
@@ -83,6 +90,7 @@ public:
 
 signals:
     void quitting();
+    void readingCodesChanged();
     void linkOpened(const QUrl& url);
 
 private:
@@ -107,6 +115,8 @@ private:
     QList<Service> failing_;
     QStringList openedLinks_;
     Orientation held_ = Orientation::Portrait;
+    QString codeInView_;
+    bool readingCodes_ = false;
     bool keptAwake_ = false;
     bool quitRequested_ = false;
 };
