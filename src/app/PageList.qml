@@ -22,13 +22,15 @@ UIManager {
 
     // The celebrity events
     FavouritePage {}
-    HubPage {}
+    ByLayout { current: HubPage {} older: OlderEventPage {} }
+    MainBannerPage { manager: pageManager }
+    MainBarPages { manager: pageManager; belowHud: hud.visible }
 
     // The account screens
     SignUpPage {}
     ByLayout { current: ProfilePage {} older: OlderProfilePage {} }
     ByLayout { current: EditProfilePage {} older: OlderEditPage {} }
-    LeaderboardPage {}
+    ByLayout { current: LeaderboardPage {} older: OlderBoardPage {} }
     PrivateProfilePage {}
 
     // Tasks
@@ -44,7 +46,7 @@ UIManager {
     MenuStripPage {}
     HelpPage { id: help }
     LegalPage { id: legal }
-    HudPage { helpIsCurrent: help.visible && !help.overlay; legalIsCurrent: legal.visible && !legal.overlay }
+    HudPage { id: hud; helpIsCurrent: help.visible && !help.overlay; legalIsCurrent: legal.visible && !legal.overlay }
     WelcomeVideoPage {}
     TournamentVideoPage {}
     InstructionVideoPage {}

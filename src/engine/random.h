@@ -13,4 +13,12 @@ int range(int low, int high);
 /// A number from 0 up to, but without, 1.
 float value();
 
+/// Each position in turn is swapped with one drawn from the whole list.
+template <class List>
+List shuffled(List list) {
+    for (auto& entry : list)
+        std::swap(entry, list[range(0, int(list.size()))]);
+    return list;
+}
+
 } // namespace Random

@@ -5,6 +5,7 @@ CMenuPage {
     id: page
 
     _m_PageId: UIPage.MENU_PAGE
+    _tickerscrollscript: ticker
 
     IconButton {
         id: menu
@@ -14,10 +15,8 @@ CMenuPage {
         icon: "menu"
         onClicked: page.OnMenuclick()
     }
-    Item {
-        id: tickerArea
+    Ticker {
+        id: ticker
         anchors { left: menu.right; right: parent.right; margins: Theme.small; verticalCenter: menu.verticalCenter }
-        height: 96
-        clip: true
     }
 }

@@ -37,7 +37,7 @@ void CBellClickUIPage::makebanner() {
             continue;
         for (const BannerPtr& banner : group.m_lstOfDynamicBanner) {
             auto* card = instantiate<CBannerInfoscript>(Banner_obj, m_parent);
-            card->m_Baneer_image->setTexture(banner->BannarTexture);
+            card->m_Banner_image->setTexture(banner->BannarTexture);
             card->BannerID = banner->bannerID;
             card->Bannerlink = banner->bannerLink;
             card->page = this;

@@ -17,6 +17,7 @@ public:
     Q_INVOKABLE void playExit(float delay = 0.25F) { exit_.arm(delay); }
 
 protected:
+    void disarm() { entry_ = exit_ = {}; }
     void Update() override;
     /// Just before the entry clip starts.
     virtual void OnEntryDue() {}

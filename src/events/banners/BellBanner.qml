@@ -2,11 +2,11 @@ import QtQuick
 import Marlox
 
 CBannerInfoscript {
-    _m_Baneer_image: picture
+    id: banner
 
+    _m_Banner_image: face.picture
     width: parent?.width ?? 0
-    height: width / Math.max(1.5, picture.aspectRatio)
+    height: width / Math.max(1.5, face.picture.aspectRatio)
 
-    Panel { anchors.fill: parent; radius: Theme.smallRadius }
-    Picture { id: picture; anchors.fill: parent; radius: Theme.smallRadius }
+    BannerFace { id: face; objectName: "Bannerclick"; onClicked: banner.Bannerclick() }
 }

@@ -1,5 +1,32 @@
 #include "events/banners/bell_banner.h"
 
-#include "engine/widgets/picture.h"
+#include "core/fsm/game_fsm.h"
+#include "core/hud/bell_page.h"
+#include "core/hud/hud_page.h"
+#include "core/shell/ui_manager.h"
+#include "events/checkin/location_interactor.h"
+
+void CBannerInfoscript::Bannerclick() const {
+    TaskRoute route;
+    if (page->ExitAnimationPlaying || !route.readLink(Bannerlink))
+        return;
+    CAnalyticManager::ScreenButtonClick(CAnalyticManager::CELEBRITY_ACTIVITY_PAGE, "Task_click");
+
+    // The bell rings on every event screen, and the roads below all start at the hub.
+    CGameFSM& fsm = *CGameFSM::S_FSM;
+    if (locationInteractor::instance)
+        locationInteractor::instance->handleGoToMainScene();
+    if (fsm.currentKey() != CGameState::CELEBRITY_ACTIVITY)
+        fsm.ChangeToCelebrityActivity();
+
+    route.open(CAnalyticManager::NOTIFICATION_BELL_CLICK_PAGE);
+    if (route.TypeOfTask == TaskRoute::Game) {
+        fsm.m_UIManager->HidePage(UIPage::CELEBRITY_ACTIVITY_PAGE);
+        fsm.m_UIManager->HidePage(UIPage::MAIN_HUD_PAGE);
+    } else {
+        CMainHUDUIPage::get().SetAllActive();
+    }
+    page->On_Backclick();
+}
 
 #include "moc_bell_banner.cpp"

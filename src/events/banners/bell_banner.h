@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/scene_component.h"
+#include "events/banners/banner_elements.h"
 
 class CBellClickUIPage;
-class Picture;
 
 /// One banner of the bell panel. Its link names a task of the selected celebrity.
-class CBannerInfoscript : public SceneComponent {
+class CBannerInfoscript : public BannerElement {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(Picture, m_Baneer_image)
 
 public:
-    int BannerID = 0;
-    QString Bannerlink;
+    Q_INVOKABLE void Bannerclick() const;
+
     CBellClickUIPage* page = nullptr;
 };

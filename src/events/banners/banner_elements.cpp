@@ -1,0 +1,56 @@
+#include "events/banners/banner_elements.h"
+
+#include "core/fsm/game_fsm.h"
+#include "core/shell/ui_manager.h"
+#include "events/favourite/celebrity_card.h"
+#include "events/store/celebrity_manager.h"
+
+void CCelebrityBannerInfoScript::Bannerclick() {
+    route_.readLink(Bannerlink);
+    routing_.arm();
+    // Today's hub would fade out and stay, with nothing to bring it back; only the older page returns by itself.
+    UIPage* page = UIManager::S_UIManager->GetPagebyID(UIPage::CELEBRITY_ACTIVITY_PAGE);
+    if (page->Active && page->isAncestorOf(this))
+        page->PlayExitAnimation();
+}
+
+void CCelebrityBannerInfoScript::Update() {
+    if (!routing_.due() || route_.TypeOfTask == TaskRoute::None)
+        return;
+    UIManager& pages = *UIManager::S_UIManager;
+    if (route_.TypeOfTask == TaskRoute::QR && CGameFSM::hasAllLocationPermissions())
+        pages.GetPagebyID(UIPage::QR_LIST_PAGE)->m_EntryAnimationName = "QR_List_Page_Entry_Anim_1";
+    route_.open(CAnalyticManager::MAIN_BANNER_PAGE);
+    pages.HidePage(UIPage::MAIN_BANNER_PAGE);
+}
+
+std::optional<int> CBannerInfoScript::linkedCelebrity() const {
+    bool isNumber = false;
+    const int id = Bannerlink.toInt(&isNumber);
+    return isNumber && Bannerlink.size() <= 5 ? std::optional(id) : std::nullopt;
+}
+
+void CBannerInfoScript::OnBannerClick() {
+    CGameFSM& fsm = *CGameFSM::S_FSM;
+    const std::optional<int> celebrity = linkedCelebrity();
+    if (celebrity) {
+        isFollowing = isFollowing || fsm.m_userprofile->follows(*celebrity);
+        fsm.currselectedID = *celebrity;
+    }
+    if (admits(celebrity.has_value()) && !isFollowing)
+        fsm.m_UIManager->ShowPage(UIPage::FOLLOWER_CONFIRMATION_PAGE);
+}
+
+void CBannerInfoScript::handleAccept() const {
+    if (const std::optional<int> celebrity = linkedCelebrity())
+        CCelebrityInfo::followCeleb(*celebrity);
+    CGameFSM::S_FSM->ChangeToCelebrityActivity();
+}
+
+bool UI_HomeBanner_InfinityScrollElementScript::admits(bool named) const {
+    CGameFSM& fsm = *CGameFSM::S_FSM;
+    fsm.home_bannerselected = named && (isFollowing || fsm.m_CelebrityManager->IsCelebrityID(fsm.currselectedID));
+    return fsm.home_bannerselected;
+}
+
+#include "moc_banner_elements.cpp"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/widgets/scrolling.h"
+#include "events/store/celebrity_data.h"
+
+#include <QQmlComponent>
+
+/// Shows the next three banners at each opening and, once every full page has been shown, three at random.
+class BannerCarousel : public SceneComponent {
+    Q_OBJECT
+    QML_ANONYMOUS
+    SCENE_REF(CarouselWidget, ssObj)
+    SCENE_REF(QQmlComponent, scrollElementObj)
+    SCENE_REF(QQuickItem, parentTransformOfElements)
+    SCENE_VALUE(float, spacingFactor, 0)
+    SCENE_VALUE(int, maxChildren, 0)
+    BOUND_PROPERTY(bool, empty, setEmpty, true)
+
+public:
+    explicit BannerCarousel(const char* counterKey) : counterKey_(counterKey) {}
+
+    /// Takes up the saved page count, and builds. With none saved the walk starts over, unless a banner of
+    /// this carousel has just been used.
+    void open(bool afterBannerPress);
+    void makeElements();
+    void clear();
+    int savedCounter() const;
+
+    QList<QQuickItem*> ListofElements;
+
+protected:
+    virtual QList<BannerPtr> banners() const = 0;
+
+private:
+    QList<BannerPtr> nextPage(const QList<BannerPtr>& all);
+
+    const char* counterKey_;
+    int bannercounter = 0;
+    /// The banners that the walk has passed since the app started.
+    int count = 0;
+};
+
+/// The selected celebrity's banners.
+class UI_Celb_InfinityScrollScript : public BannerCarousel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    UI_Celb_InfinityScrollScript() : BannerCarousel("celbbannercounter") {}
+
+    /// The set-up of a page that shows this carousel.
+    void openForPage();
+
+protected:
+    QList<BannerPtr> banners() const override;
+};
+
+class UI_Home_InfinityScrollScript : public BannerCarousel {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    UI_Home_InfinityScrollScript() : BannerCarousel("bannercounter") {}
+
+protected:
+    QList<BannerPtr> banners() const override;
+};
