@@ -59,7 +59,8 @@ LoopbackServer::LoopbackServer(int port, std::function<Response(const Request&)>
             return body.append(data, size).size() <= largestBody;
         };
         // Without a length the library would wait for the client to hang up.
-        const bool delimited = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
+        const bool delimited =
+            request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
         const bool whole = delimited && !request.is_multipart_form_data() && read(append);
         deliver(whole ? handler(received(request, body)) : Response::error(400, "unreadable form"), out);
     });

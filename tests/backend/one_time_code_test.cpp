@@ -110,7 +110,7 @@ TEST_F(OneTimeCode, TheOlderPageJudgesAsOneTypesAndStoresTheEscapedId) {
     step();
     run("type m_otp_no " + services().lastCode());
     tap("OnSubmitClick");
-    step(30);
+    waitForState("SIGN_UP_STATE");
     EXPECT_FALSE(showing("REGISTRATION_OTP_PAGE"));
     EXPECT_EQ(PrefStore::GetString("PlayerID"), "%2B919000002");
 }
