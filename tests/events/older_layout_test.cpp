@@ -53,7 +53,8 @@ TEST_F(OlderEventPage, ItsTilesRouteOnTheSecondFrameAndTheHudLeadsAwayAndBack) {
         tap("OnHomeClick");
         waitForPage("CELEBRITY_ACTIVITY_PAGE");
     }
-    CGameFSM::S_FSM->ChangeToLeaderBoardState();
+    tap("OnLeaderBoardClick");
+    waitForPage("CELEBRITY_LEADERBOARD_PAGE");
     tap("OnBackClick");
     tap("BackClick");
     waitForState("MAIN_MENU");
@@ -81,10 +82,10 @@ TEST_F(OlderEventPage, TheDrawersOpenAndLockForAMomentAndADoneActivityKeepsItsMu
     EXPECT_THAT(texts(), Contains("Scan"));
     EXPECT_THAT(controls(), Not(Contains("OnTaskcloseClick")));
     step(50);
-    tap("OnLeaderBoardClick", 0);
+    tap("OnNewLeaderboardClick");
     EXPECT_THAT(texts(), AllOf(Contains("No standings to show"), Not(Contains("Scan"))));
     tap("OnTaskcloseClick");
-    EXPECT_THAT(texts(), Contains("WATCH"));
+    EXPECT_THAT(controls(), Contains("Bannerclick"));
 
     findInScene<activityScript>(UIManager::S_UIManager).first()->makeCheckInButtonGreen();
     EXPECT_EQ(PrefStore::GetInt("CheckinDone"), 1);

@@ -5,9 +5,11 @@ import Marlox
 UI_InfinityScrollScript {
     id: strip
 
+    readonly property real pitch: 420
+
     _scrollBarObj: position
     _parentTransformOfElements: row
-    _spacingFactor: 420
+    _spacingFactor: pitch
     _centerMinXValue: -210
     _centerMaxXValue: 210
     _scrollElementObj: Ticket {}
@@ -15,7 +17,7 @@ UI_InfinityScrollScript {
     clip: true
 
     ScrollbarWidget { id: position; visible: false; value: 0.5 }
-    Item { id: row; x: (strip.width - 384) / 2 - strip._spacingFactor; height: parent.height }
+    Item { id: row; x: (strip.width - 384) / 2 - strip.pitch; height: parent.height }
 
     MouseArea {
         property real last

@@ -8,7 +8,7 @@ CCelebrityActivityPage {
         id: fade
 
         property Item target
-        property bool out: name.endsWith("Exit")
+        property bool out: false
 
         length: Theme.entryTime
         Track { target: fade.target; property: "opacity"; values: fade.out ? [1, 0] : [0, 1] }
@@ -48,15 +48,15 @@ CCelebrityActivityPage {
     ClipAnimator {
         id: tabClips
         Fade { name: "Celebrity_Activity_Page_Task_Entry"; target: taskBody }
-        Fade { name: "Celebrity_Activity_Page_Task_Exit"; target: taskBody }
+        Fade { name: "Celebrity_Activity_Page_Task_Exit"; target: taskBody; out: true }
         Fade { name: "Celebrity_Activity_Page_Jackpot_Entry"; target: jackpotBody }
-        Fade { name: "Celebrity_Activity_Page_Jackpot_Exit"; target: jackpotBody }
+        Fade { name: "Celebrity_Activity_Page_Jackpot_Exit"; target: jackpotBody; out: true }
         Fade { name: "Celebrity_Activity_Page_LB_Entry"; target: boardBody }
-        Fade { name: "Celebrity_Activity_Page_LB_Exit"; target: boardBody }
+        Fade { name: "Celebrity_Activity_Page_LB_Exit"; target: boardBody; out: true }
     }
 
     Backdrop { Rectangle { anchors.fill: parent; color: Theme.night } }
-    Picture { id: stage; width: parent.width; height: 450; opacity: 0.4 }
+    Picture { id: stage; width: parent.width; height: 450; opacity: 0.3 }
     Picture { id: portrait; x: Theme.radius; y: Theme.topBar + Theme.tiny; width: 210; height: 210; radius: 105 }
     Column {
         anchors { left: portrait.right; right: leave.left; leftMargin: Theme.medium; verticalCenter: portrait.verticalCenter }
@@ -169,9 +169,9 @@ CCelebrityActivityPage {
             id: boardDrawer
             width: taskDrawer.width
             title: "STANDINGS"
-            openName: "OnLeaderBoardClick"
+            openName: "OnNewLeaderboardClick"
             closeName: "OnLeaderBoardcloseClick"
-            onOpening: page.OnLeaderBoardClick()
+            onOpening: { page.OnNewLeaderboardClick(); page.OnLeaderBoardClick() }
             onClosing: page.OnLeaderBoardcloseClick()
         }
     }
