@@ -14,7 +14,8 @@ using BellBanners = EventJourney;
 
 TEST_F(BellBanners, EachOpensItsTaskFromAnyEventScreen) {
     reachHub();
-    for (const auto& [banner, page] : {std::pair{2, "QR_LIST_PAGE"}, {1, "MAP_LIST_PAGE"}, {0, "GAMEPLAY_CONFIRMATION_PAGE"}}) {
+    for (const auto& [banner, page] :
+         {std::pair{2, "QR_LIST_PAGE"}, {1, "MAP_LIST_PAGE"}, {0, "GAMEPLAY_CONFIRMATION_PAGE"}}) {
         tap("OnNotificationClick");
         waitForPage("BELL_CLICK_PAGE");
         tap("Bannerclick", banner);
@@ -45,7 +46,8 @@ TEST_F(BannerPage, WalksThroughTheBannersThreeAtATimeAndThenDrawsThem) {
         UIManager::S_UIManager->HidePage(UIPage::MAIN_BANNER_PAGE);
         run("show MAIN_BANNER_PAGE");
         QStringList links;
-        for (const auto* banner : findInScene<BannerElement>(UIManager::S_UIManager->GetPagebyID(UIPage::MAIN_BANNER_PAGE)))
+        for (const auto* banner :
+             findInScene<BannerElement>(UIManager::S_UIManager->GetPagebyID(UIPage::MAIN_BANNER_PAGE)))
             links.append(banner->Bannerlink);
         return links;
     };
@@ -58,8 +60,9 @@ TEST_F(BannerPage, WalksThroughTheBannersThreeAtATimeAndThenDrawsThem) {
 
     tap("Bannerclick");
     step(30);
-    EXPECT_THAT(pages(), AllOf(Not(Contains("MAIN_BANNER_PAGE")),
-                               Contains(AnyOf("QR_LIST_PAGE", "MAP_LIST_PAGE", "GAMEPLAY_CONFIRMATION_PAGE"))));
+    EXPECT_THAT(pages(),
+                AllOf(Not(Contains("MAIN_BANNER_PAGE")),
+                      Contains(AnyOf("QR_LIST_PAGE", "MAP_LIST_PAGE", "GAMEPLAY_CONFIRMATION_PAGE"))));
 }
 
 using Tickers = SceneTest;
@@ -78,7 +81,8 @@ TEST_F(Tickers, AShortOrLongTextDriftsForEverWithoutAGap) {
             step();
             qreal covered = 0;
             for (const QQuickItem* copy : std::as_const(ticker->ListofElements))
-                covered += (ticker->mapRectFromItem(copy, copy->boundingRect()) & ticker->boundingRect()).width();
+                covered +=
+                    (ticker->mapRectFromItem(copy, copy->boundingRect()) & ticker->boundingRect()).width();
             ASSERT_NEAR(covered, ticker->width(), 0.01) << "frame " << frame;
         }
         EXPECT_LT(ticker->parentTransformOfElements->x(), -17000);

@@ -22,7 +22,8 @@ struct OlderEventPage : EventJourney {
         if (controls().contains("OnNewTaskClick"))
             tap("OnNewTaskClick");
         step(30);
-        QList<activityScript*> tiles = findInScene<activityScript>(UIManager::S_UIManager->GetPagebyID(UIPage::CELEBRITY_ACTIVITY_PAGE));
+        QList<activityScript*> tiles =
+            findInScene<activityScript>(UIManager::S_UIManager->GetPagebyID(UIPage::CELEBRITY_ACTIVITY_PAGE));
         ASSERT_EQ(tiles.size(), 4);
         tap("OnTaskClick", index);
     }
@@ -43,11 +44,13 @@ TEST_F(OlderEventPage, ItsTilesRouteOnTheSecondFrameAndTheHudLeadsAwayAndBack) {
     waitForPage("CELEBRITY_ACTIVITY_PAGE");
     tapTile(0);
     step(30);
-    EXPECT_THAT(pages(), AllOf(Contains("GAMEPLAY_CONFIRMATION_PAGE"), Not(Contains("CELEBRITY_ACTIVITY_PAGE"))));
+    EXPECT_THAT(pages(),
+                AllOf(Contains("GAMEPLAY_CONFIRMATION_PAGE"), Not(Contains("CELEBRITY_ACTIVITY_PAGE"))));
     back();
     step(30);
 
-    for (const auto& [tab, page] : {std::pair{"OnProfileClick", "PROFILE_PAGE"}, {"OnHelpClick", "HELP_PAGE"}}) {
+    for (const auto& [tab, page] :
+         {std::pair{"OnProfileClick", "PROFILE_PAGE"}, {"OnHelpClick", "HELP_PAGE"}}) {
         tap(tab);
         waitForPage(page);
         tap("OnHomeClick");

@@ -88,7 +88,8 @@ void CMainBarPage::markTab(Tab tab) {
 
 void CMainBarPage::chooseTab(Tab tab, std::initializer_list<EUIPageId> rivals) {
     markTab(tab);
-    const auto* shown = std::ranges::find_if(rivals, [this](EUIPageId id) { return m_UIManager->isShowingPage(id); });
+    const auto* shown =
+        std::ranges::find_if(rivals, [this](EUIPageId id) { return m_UIManager->isShowingPage(id); });
     if (shown != rivals.end())
         m_UIManager->HidePage(*shown);
     MidPanel->setVisible(false);

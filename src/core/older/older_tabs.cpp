@@ -19,7 +19,8 @@ OlderTabs& OlderTabs::get() {
 }
 
 void OlderTabs::selectBottomTab(const QQuickItem* selected) const {
-    for (const QQuickItem* tab : {bottomCelebButton, bottomJackpotButton, bottomWalletButton, bottomInfoButton}) {
+    for (const QQuickItem* tab :
+         {bottomCelebButton, bottomJackpotButton, bottomWalletButton, bottomInfoButton}) {
         tab->childItems().at(0)->setVisible(tab != selected);
         tab->childItems().at(1)->setVisible(tab == selected);
     }

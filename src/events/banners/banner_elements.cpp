@@ -8,7 +8,8 @@
 void CCelebrityBannerInfoScript::Bannerclick() {
     route_.readLink(Bannerlink);
     routing_.arm();
-    // Today's hub would fade out and stay, with nothing to bring it back; only the older page returns by itself.
+    // Today's hub would fade out and stay, with nothing to bring it back; only the older page returns by
+    // itself.
     UIPage* page = UIManager::S_UIManager->GetPagebyID(UIPage::CELEBRITY_ACTIVITY_PAGE);
     if (page->Active && page->isAncestorOf(this))
         page->PlayExitAnimation();
@@ -49,7 +50,8 @@ void CBannerInfoScript::handleAccept() const {
 
 bool UI_HomeBanner_InfinityScrollElementScript::admits(bool named) const {
     CGameFSM& fsm = *CGameFSM::S_FSM;
-    fsm.home_bannerselected = named && (isFollowing || fsm.m_CelebrityManager->IsCelebrityID(fsm.currselectedID));
+    fsm.home_bannerselected =
+        named && (isFollowing || fsm.m_CelebrityManager->IsCelebrityID(fsm.currselectedID));
     return fsm.home_bannerselected;
 }
 

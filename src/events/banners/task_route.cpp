@@ -10,7 +10,9 @@ bool TaskRoute::readLink(const QString& link) {
     const CGameFSM& fsm = *CGameFSM::S_FSM;
     bool isNumber = false;
     const int id = link.toInt(&isNumber);
-    const TaskPtr task = isNumber && link.size() <= 4 ? fsm.m_CelebrityManager->getCelebrityTask(fsm.currselectedID, id) : nullptr;
+    const TaskPtr task = isNumber && link.size() <= 4
+                             ? fsm.m_CelebrityManager->getCelebrityTask(fsm.currselectedID, id)
+                             : nullptr;
     if (!task || !(task->isGame() || fsm.TournamentIsLive))
         return false;
     TaskID = id;
@@ -33,7 +35,8 @@ void TaskRoute::open(CAnalyticManager::pageIds from) const {
         CAnalyticManager::ScreenVisit(CAnalyticManager::GAMEPLAY_CONFIRMATION_PAGE, from);
     } else if (CGameFSM::hasAllLocationPermissions()) {
         fsm.TransitionTo(qr ? CGameState::QR_LIST_STATE : CGameState::MAP_LIST_STATE);
-        CAnalyticManager::ScreenVisit(qr ? CAnalyticManager::QR_LIST_PAGE : CAnalyticManager::MAP_LIST_PAGE, from);
+        CAnalyticManager::ScreenVisit(qr ? CAnalyticManager::QR_LIST_PAGE : CAnalyticManager::MAP_LIST_PAGE,
+                                      from);
     } else {
         fsm.askForLocation(qr ? CGameFSM::loadQRList : CGameFSM::loadMapList);
         CAnalyticManager::ScreenVisit(CAnalyticManager::LOCATION_PERMISSION_PAGE, from);

@@ -7,6 +7,7 @@ PreQrScanScript {
 
     _m_PageId: UIPage.QR_LIST_PAGE
     _m_PageAnimator: animator
+    _m_EntryAnimationName: "QR_List_Page_Entry_Anim_1"
     _carousel: strip
     _m_bydefault_comingsoon: comingSoon
     _scrollElementObj: QrTaskCard { width: strip.cardWidth; height: strip.cardHeight }
@@ -14,6 +15,7 @@ PreQrScanScript {
     PageAnimator {
         id: animator
         target: content
+        entryName: "QR_List_Page_Entry_Anim_1"
         Clip {
             name: "QR_List_Page_Entry_Anim_2"
             length: Theme.entryTime

@@ -9,6 +9,7 @@ QrCodeScript {
     _EditorSuccessOnClick: true
     _qrCanvas: overlay
     _rewardText: place
+    _activityObj: tile
     _boxImg: pulse
 
     ColorLerpScript {
@@ -82,4 +83,7 @@ QrCodeScript {
             }
         }
     }
+
+    // The page's own tiles come and go, so the scanner keeps one to mark the activity as done.
+    ActivityTile { id: tile; visible: false }
 }

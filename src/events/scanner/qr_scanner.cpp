@@ -42,8 +42,7 @@ void qrCodeScript::handleBack() {
 }
 
 void qrCodeScript::handleOk() const {
-    if (activityObj)
-        QMetaObject::invokeMethod(activityObj, "makeScanButtonGreen");
+    activityObj->makeScanButtonGreen();
 }
 
 void qrCodeScript::Update() {

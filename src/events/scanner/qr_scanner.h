@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/hub/older/activity_tile.h"
 #include "events/scanner/color_lerp.h"
 
 /// The second way to complete a QR task: the camera reads the code that is printed at the venue.
@@ -11,7 +12,7 @@ class qrCodeScript : public SceneComponent {
     SCENE_REF(TextWidget, rewardText)
     SCENE_REF(QQuickItem, qrCanvas)
     /// The older layout's activity tile, which OK marks as done.
-    SCENE_OPTIONAL(QObject, activityObj)
+    SCENE_REF(activityScript, activityObj)
     BOUND_PROPERTY(bool, isScanningWrongQR, setScanningWrongQR, false)
 
 public:

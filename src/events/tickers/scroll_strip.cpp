@@ -11,7 +11,8 @@ constexpr int numOfInitShowingElements = 3;
 
 void UI_InfinityScrollScript::Start() {
     for (int i = 0; i < maxChildren; ++i) {
-        auto* element = instantiate<UI_InfinityScrollElementScript>(scrollElementObj, parentTransformOfElements);
+        auto* element =
+            instantiate<UI_InfinityScrollElementScript>(scrollElementObj, parentTransformOfElements);
         element->indexText->setText(QString::number(i + 1));
         element->setX(float(i) * spacingFactor);
         element->setInsideScrollView(i < numOfInitShowingElements);
@@ -51,7 +52,8 @@ Routine UI_InfinityScrollScript::autoScroll() {
         for (float time = 0; time < totalTimeToLerpAutoScroll;) {
             co_await Wait::nextFrame();
             time += Time::deltaTime();
-            scrollBarObj->setValue(from - autoScrollSpacer * std::min(1.0F, time / totalTimeToLerpAutoScroll));
+            scrollBarObj->setValue(from -
+                                   autoScrollSpacer * std::min(1.0F, time / totalTimeToLerpAutoScroll));
         }
     }
 }

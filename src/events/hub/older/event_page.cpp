@@ -20,7 +20,8 @@ void CCelebrityActivityPage::Init() {
 }
 
 void CCelebrityActivityPage::DeInit() {
-    // A tile's routing hides the page in the middle of its exit clip, which must not go on at the next showing.
+    // A tile's routing hides the page in the middle of its exit clip, which must not go on at the next
+    // showing.
     ExitAnimationPlaying = false;
     nextTabAnimationTimer.reset();
     destroyAll(tiles_);
@@ -101,7 +102,8 @@ void CCelebrityActivityPage::OnMenuclick() const {
 void CCelebrityActivityPage::OnVideoRewardclick() const {
     CLog::Add("videorewrd");
     m_UIManager->ShowPage(TOURNAMENT_MEGA_VIDEOREWARD_PAGE);
-    CAnalyticManager::ScreenVisit(CAnalyticManager::JACKPOT_VIDEO_REWARD_PAGE, CAnalyticManager::CELEBRITY_ACTIVITY_PAGE);
+    CAnalyticManager::ScreenVisit(CAnalyticManager::JACKPOT_VIDEO_REWARD_PAGE,
+                                  CAnalyticManager::CELEBRITY_ACTIVITY_PAGE);
 }
 
 void CCelebrityActivityPage::BackClick() const {

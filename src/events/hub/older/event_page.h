@@ -6,7 +6,8 @@
 #include "events/hub/older/activity_tile.h"
 #include "events/tickers/ticker_builder.h"
 
-/// One of the two drawers at the foot of the older event page: a handle that opens it, and one that closes it.
+/// One of the two drawers at the foot of the older event page: a handle that opens it, and one that closes
+/// it.
 class EventDrawer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
