@@ -123,6 +123,9 @@ const Bench logic("runner logic", Bench::Headless, [] {
 
     Bench::atMost("A logic frame in dense traffic", std::reduce(dense.begin(), dense.end()) / minute, 0.2,
                   "ms");
+    Bench::report("Median frame in the first minute, in light traffic", firstMinute, "ms");
+    Bench::report("Median frame in the fourth minute, in dense traffic", quantile(dense, 0.5), "ms");
+    Bench::report("Median frame after an hour, in dense traffic", afterAnHour, "ms");
     Bench::atMost("A frame after an hour, against the first minute", afterAnHour / firstMinute, 1.1, "times");
 });
 
