@@ -1,3 +1,6 @@
+#include "core/fsm/game_fsm.h"
+#include "core/scenes/scene_loader.h"
+#include "core/shell/ui_manager.h"
 #include "driver/autopilot.h"
 #include "platform/pref_store.h"
 #include "runner/control/runner_scene_manager.h"
@@ -108,6 +111,31 @@ TEST_F(DrawnRun, NeitherTheRoadsEndNorAnArrivingBusIsSeen) {
         chunks.pop_back();
         runner().carsList[3].park();
         EXPECT_LT(largestChange(arrived, picture()), 12);
+    }
+}
+
+TEST_F(DrawnRun, TheLobbysRunAndAGameTasksRunsAreDrawnAndPutAway) {
+    const auto rideAndGoHome = [this] {
+        step(130);
+        EXPECT_GT(share(picture(), {0.47, 0.56, 0.06, 0.02}, asphalt), 0.8);
+        runner().SetPlayerCollided(true);
+        tap("handleHomeScreen");
+        waitForPage("MAIN_MENU_PAGE");
+        EXPECT_LT(share(picture(), {0, 0, 1, 1}, skyBlue), 0.02);
+    };
+    reachLobby({"--sim", ""});
+    tap("Playclick");
+    tap("OnTouchtostart");
+    rideAndGoHome();
+
+    for (int visit = 0; visit < 2; ++visit) {
+        UIManager::S_UIManager->HideAllpages();
+        phone().setScreenOrientation(Orientation::Landscape);
+        CGameFSM::curGameSceneToLoad = SceneName::Runner;
+        logicScript::loadTurbexScene();
+        tap("OnPlayButtonClick");
+        tap("OnPlayButtonClick");
+        rideAndGoHome();
     }
 }
 

@@ -5,6 +5,8 @@ import Marlox
 RunnerScene {
     id: scene
 
+    warmingUp: preGame.visible
+
     _startPanelObj: startPanel
     _preGameStartScreenObj: preGame
     _commonversionbg_obj: preGame.testBuildMark

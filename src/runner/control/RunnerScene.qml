@@ -5,6 +5,9 @@ import Marlox
 Runner_SceneManager {
     id: runner
 
+    // The world is drawn behind a screen that comes before the run, so that its shaders are ready.
+    property bool warmingUp
+
     anchors.fill: parent
 
     _curGamePlayType: SceneSettings.legacyMode ? Runner_SceneManager.LegacyTimer : Runner_SceneManager.TouchTimer
@@ -79,11 +82,11 @@ Runner_SceneManager {
     CVideoAdIntegration { id: adverts }
 
     // What is seen of a run.
+    RunnerWorld { _runnerObj: runner; visible: runner.gameStarted || runner.warmingUp }
+
     Item {
         anchors.fill: parent
         visible: runner.gameStarted
-
-        RunnerWorld { _runnerObj: runner }
 
         RunnerHud { id: hud; runner: runner; tuning: ending.tuning }
 

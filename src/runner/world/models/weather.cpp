@@ -35,7 +35,7 @@ void dome(Kit& kit) {
     for (size_t band = 1; band < std::size(bands); ++band) {
         const float low = bands[band - 1];
         const float high = bands[band];
-        for (float bearing = -180; bearing < 180; bearing += 6) {
+        for (float bearing = -120; bearing < 120; bearing += 6) {
             cutOut(kit, {{bearing, low}, {bearing + 6, low}, {bearing + 6, high}, {bearing, high}}, {0},
                    domeDistance, {0, Finish::SkyDome});
         }

@@ -80,7 +80,9 @@ QObject* WorldStage::nextModel(const Mesh& mesh, Style style, float sortingDepth
 void WorldStage::draw(const Mesh& mesh, Style style, QVector3D position, QQuaternion rotation) {
     QObject* next = nextModel(mesh, style, 0);
     next->setProperty("position", position);
-    next->setProperty("rotation", rotation);
+    // A node takes a rounding error for a change, and would keep a still window drawing.
+    if ((next->property("rotation").value<QQuaternion>() - rotation).length() > 1e-5F)
+        next->setProperty("rotation", rotation);
 }
 
 void WorldStage::drawSky(const Mesh& mesh, QVector3D position) {

@@ -80,8 +80,8 @@ void WorldView::LateUpdate() {
         emit sceneWanted(quality_.antiAliasing);
     }
 
-    // The world stands still behind the game-over panel, so that the window can rest.
-    frameLength_ = Runner_SceneManager::gameOver ? 0 : Time::deltaTime();
+    // The world stands still before and after a run, so that the window can rest.
+    frameLength_ = runnerObj->gameStarted() && !Runner_SceneManager::gameOver ? Time::deltaTime() : 0;
     bigWheel->setRunning(frameLength_ > 0);
     const auto ease = [this](float& value, float target) {
         value = std::lerp(value, target, std::min(1.0F, 4 * frameLength_));
