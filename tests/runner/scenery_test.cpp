@@ -11,11 +11,11 @@ std::span<const Vertex> verticesOf(const Mesh& mesh) {
 }
 
 bool isSolid(const Vertex& vertex) {
-    return Finish(vertex.colour.w()) < Finish::Lanes;
+    return Finish(vertex.finish) < Finish::Lanes;
 }
 
 bool isRoad(const Vertex& vertex) {
-    return !isSolid(vertex) && Finish(vertex.colour.w()) <= Finish::Asphalt;
+    return !isSolid(vertex) && Finish(vertex.finish) <= Finish::Asphalt;
 }
 
 TEST(Scenery, EveryChunkHasRoadFromEndToEndAndNothingStandsOnIt) {

@@ -67,17 +67,18 @@ Kit::Placement Kit::onSide(float side) {
 void Kit::polygon(Layer layer, std::span<const Point> corners, std::span<const QVector2D> uvs, Point normal,
                   Paint paint) {
     Q_ASSERT(vertices_.size() + corners.size() <= 0xffff);
-    const QVector4D colour(float(qRed(paint.rgb)) / 255, float(qGreen(paint.rgb)) / 255,
-                           float(qBlue(paint.rgb)) / 255, float(paint.finish));
     const Point facing = frame_.mapVector(normal).normalized();
     const bool onGround = facing.y() < -0.99F && frame_.map(corners[0]).y() < 1;
     if (layer != Layer::Glow && (facing.z() > 0.85F || onGround))
         return;
+    const auto byte = [](float component) { return qRound(127 + 127 * component); };
+    const auto packedNormal = float(byte(facing.x()) << 16 | byte(facing.y()) << 8 | byte(facing.z()));
     const size_t first = vertices_.size();
     QVarLengthArray<Point, 16> placed;
     for (size_t i = 0; i < corners.size(); ++i) {
         placed.append(frame_.map(corners[i]));
-        vertices_.push_back({placed.last(), facing, colour, uvs.empty() ? QVector2D() : uvs[i]});
+        vertices_.push_back({placed.last(), float(paint.rgb & 0xffffff), packedNormal, float(paint.finish),
+                             uvs.empty() ? QVector2D() : uvs[i]});
     }
     const bool reversed = Point::dotProduct(areaNormal({placed.data(), corners.size()}), facing) > 0;
     for (size_t i = 2; i < corners.size(); ++i) {

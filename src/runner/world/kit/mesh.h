@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QVector2D>
 #include <QVector3D>
-#include <QVector4D>
 
 #include <array>
 
@@ -47,9 +46,10 @@ inline constexpr int layerCount = int(Layer::Glow) + 1;
 
 struct Vertex {
     QVector3D position;
-    QVector3D normal;
-    /// The fourth component is the Finish.
-    QVector4D colour;
+    // Geometry has only float attributes; to save memory, these two hold three bytes each as a whole number.
+    float colour;
+    float normal;
+    float finish;
     QVector2D uv;
 };
 

@@ -99,8 +99,8 @@ void funfair(Kit& kit) {
 
 // Names that share a design share its meshes too.
 const std::pair<ChunkDesign, QStringList> catalogue[] = {
-    {{festiveStreet, 3}, {"City_BothSide_1"}},
-    {{cityStreet, 4}, {"City_BothSide_2", "MarineDrive-City_Blend_1"}},
+    {{festiveStreet, 2}, {"City_BothSide_1"}},
+    {{cityStreet, 3}, {"City_BothSide_2", "MarineDrive-City_Blend_1"}},
     {{cityJunction}, {"City_4way_Junction"}},
 
     {{openBridge, 5}, {"SeaLink_Stretch", "SeaLink01", "SeaLink02", "SeaLink06", "SeaLink07"}},
@@ -108,16 +108,16 @@ const std::pair<ChunkDesign, QStringList> catalogue[] = {
     {{stayedBridge<1>}, {"SeaLink04", "SeaLink09"}},
     {{stayedBridge<2>}, {"SeaLink05", "SeaLink10"}},
 
-    {{tunnel, 3, ChunkDesign::Tunnel},
+    {{tunnel, 2, ChunkDesign::Tunnel},
      {"SquareTunnel_1", "SquareTunnel-Metro_Blend_1", "SquareTunnel-Metro_Blend_2"}},
 
-    {{metro, 3}, {"Metro_1"}},
+    {{metro, 2}, {"Metro_1"}},
     {{metroWithTrain, 3}, {"Metro_1_1"}},
     {{metro}, {"Metro_2"}},
     {{stationEntrance}, {"Metro_3"}},
     {{stationHall, 2}, {"Metro_4", "Metro_5", "Metro_6"}},
 
-    {{seafrontStreet, 5}, {"MarineDrive_1", "MarineDrive_2", "MarineDrive_3", "MarineDrive-Metro_Blend_1"}},
+    {{seafrontStreet, 3}, {"MarineDrive_1", "MarineDrive_2", "MarineDrive_3", "MarineDrive-Metro_Blend_1"}},
     {{seafrontJunction}, {"MarineDrive_Junction"}},
     {{funfair, 1, ChunkDesign::BigWheel}, {"MarineDrive_5"}},
 

@@ -26,8 +26,7 @@ QQuick3DGeometry* geometryOf(const Mesh& mesh, float sortingDepth, QQuick3DObjec
     geometry->setVertexData(mesh.vertices);
     geometry->setIndexData(mesh.indices);
     geometry->addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
-    geometry->addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
-    geometry->addAttribute(Attribute::ColorSemantic, offsetof(Vertex, colour), Attribute::F32Type);
+    geometry->addAttribute(Attribute::NormalSemantic, offsetof(Vertex, colour), Attribute::F32Type);
     geometry->addAttribute(Attribute::TexCoordSemantic, offsetof(Vertex, uv), Attribute::F32Type);
     geometry->addAttribute(Attribute::IndexSemantic, 0, Attribute::U16Type);
 

@@ -16,6 +16,11 @@ const vec3 lampColour = vec3(1.0, 0.74, 0.42);
 const vec3 tunnelHaze = vec3(0.2, 0.1, 0.12);
 const vec2 bore = vec2(15.2, 11.4);
 
+vec3 bytesOf(float number)
+{
+    return mod(floor(number / vec3(65536.0, 256.0, 1.0)), 256.0);
+}
+
 vec3 skyAt(vec3 direction)
 {
     vec3 sky = mix(horizon, skyMiddle, smoothstep(-0.03, 0.26, direction.y));
@@ -38,9 +43,11 @@ vec3 lightAt(vec3 place, vec3 normal, float inside)
 
 void MAIN()
 {
-    int finish = int(COLOR.a + 0.5);
+    // The attribute holds colour, normal and finish, as Vertex in mesh.h.
+    vec3 paint = bytesOf(NORMAL.x) / 255.0;
+    int finish = int(NORMAL.z + 0.5);
     vec3 place = (MODEL_MATRIX * vec4(VERTEX, 1.0)).xyz;
-    vec3 normal = mat3(MODEL_MATRIX) * NORMAL;
+    vec3 normal = mat3(MODEL_MATRIX) * normalize(bytesOf(NORMAL.y) - 127.0);
     float opacity = 1.0;
     vPattern = vec4(UV0, -1.0, -1.0);
 
@@ -78,7 +85,7 @@ void MAIN()
     vec3 reflected = reflect(direction, normal);
     vec3 sheen = mix(mix(horizon, zenith, smoothstep(0.0, 0.8, abs(reflected.y))), lampColour * 0.5, inside);
     float grazing = pow(1.0 - abs(dot(direction, normal)), 3.0);
-    vec3 colour = COLOR.rgb * light;
+    vec3 colour = paint * light;
     if (finish == Gloss)
         colour += sheen * (0.04 + 0.22 * grazing);
     else if (finish == Glass)
@@ -86,9 +93,9 @@ void MAIN()
     else if (finish == Footpath)
         colour *= footpath;
     else if (finish == Lamp)
-        colour = COLOR.rgb;
+        colour = paint;
     else if (finish == NightLamp)
-        colour = mix(colour, max(colour, COLOR.rgb), lampsHere);
+        colour = mix(colour, max(colour, paint), lampsHere);
     else if (finish == Windows)
         vPattern.zw = vec2(0.24, 0.27);
     else if (finish == RibbonWindows)
@@ -102,7 +109,7 @@ void MAIN()
     else if (finish == SkyDome)
         colour = sky;
     else if (finish == SkyShape)
-        colour = mix(COLOR.rgb, sky, UV0.x);
+        colour = mix(paint, sky, UV0.x);
 
     // The far distance always fades out, so that nothing is seen to arrive.
     float away = max(vSight.z, 0.6 * abs(vSight.x));
@@ -122,7 +129,7 @@ void MAIN()
     if (finish >= Halo) {
         float sunny = dot(sunlight, vec3(0.33)) * (1.0 - inside);
         if (finish <= Tint)
-            colour = COLOR.rgb;
+            colour = paint;
         opacity *= finish == NightHalo ? lampsHere : finish == Flare ? flare : finish == Tint ? 0.5
                  : finish == SunShadow ? 0.72 * sunny : finish == Shade ? 0.75 : 1.0;
         if (finish == SunShadow || finish == Shade)
