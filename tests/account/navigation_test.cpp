@@ -68,6 +68,17 @@ TEST_F(Navigation, APrivateProfileTakesTheBoardsPlaceAndItsPresses) {
     expectOnly("LEGAL_STATE", "INFORMATION_LEGAL_PAGE");
 }
 
+TEST_F(Navigation, APageShownOutsideItsStateGoesAwayByItsOwnControl) {
+    openHub();
+    for (const auto& [page, control] :
+         {std::pair{"GOOGLE_PROFILE_PRIVATE_PAGE", "OnHomeClick"}, {"MAP_LIST_PAGE", "handleClose"}}) {
+        run(QString("show ") + page);
+        rest();
+        press(control);
+        expectHub();
+    }
+}
+
 TEST_F(Navigation, WhatOpensOverTheHubClosesAgain) {
     openHub();
     const struct {

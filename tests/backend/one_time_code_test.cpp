@@ -111,7 +111,7 @@ TEST_F(OneTimeCode, TheOlderPageJudgesAsOneTypesAndStoresTheEscapedId) {
     run("type m_otp_no " + services().lastCode());
     tap("OnSubmitClick");
     waitForState("SIGN_UP_STATE");
-    EXPECT_FALSE(showing("REGISTRATION_OTP_PAGE"));
+    EXPECT_THAT(pages(), testing::ElementsAre("SignUp_PAGE", "LOCATION_PERM_PAGE"));
     EXPECT_EQ(PrefStore::GetString("PlayerID"), "%2B919000002");
 }
 

@@ -83,11 +83,23 @@ TEST_F(TaskGames, ARunAfterThePoolGamePostsToTheBoardAndEarnsNoEventPoints) {
     EXPECT_EQ(Time::physics().fixedDeltaTime, 0.02F);
     tap("OnPlayButtonClick");
     tap("OnPlayButtonClick");
+    services().failOnce("/postDailyGameScore");
     run("hold on");
     for (int seconds = 0; seconds < 120 && services().count("/postDailyGameScore") == 0; ++seconds)
         step(60);
     run("hold off");
+    services().clearLog();
+    tap("OnBackClick");
+    waitUntil([this] { return controls().contains("handleHomeScreen"); }, "the game-over panel");
+    step(10);
+    EXPECT_EQ(services().count("/postDailyGameScore"), 1) << "the failed post is retried as itself";
+    EXPECT_EQ(state(), "CELEBRITY_GAME_ACTIVITY");
     EXPECT_GT(services().last("/postDailyGameScore").record("usc")["playerScore"].toInt(), 0);
     EXPECT_EQ(services().count("/updateDRAVScore"), 0);
     EXPECT_EQ(CGameFSM::S_FSM->m_userprofile->getUserCelebrityScore(1), 0);
+
+    tap("handleHomeScreen");
+    waitForPage("MAIN_MENU_PAGE");
+    EXPECT_FALSE(Scenes::get().isLoaded("1. Classic Runner"));
+    EXPECT_FALSE(landscape());
 }

@@ -1,3 +1,4 @@
+#include "backend/game_services/play_games_script.h"
 #include "core/fsm/game_fsm.h"
 #include "core/shell/ui_manager.h"
 #include "engine/scene_object.h"
@@ -127,6 +128,12 @@ TEST_F(Tasks, TheScannerAsksForTheCameraAndTakesOnlyTheTasksCode) {
     openCode();
     tap("LoadQRCodeAfterScanClick");
     tap("Deny");
+    tap("changeToRequestPermission");
+    EXPECT_THAT(texts().join(' ').toStdString(), testing::HasSubstr("in your phone's settings"));
+    tap("OnBackClick");
+    tap("LoadQRCodeAfterScanClick");
+    EXPECT_FALSE(phone().readingCodes());
+    tap("Deny");
     back();
     EXPECT_FALSE(showing("CAMERA_PERMISSION_PAGE"));
     tap("LoadQRCodeAfterScanClick");
@@ -205,6 +212,92 @@ TEST_F(Tasks, TheMapOpensAfterThePermissionPageAndEveryWayOutClosesIt) {
     back();
     EXPECT_EQ(state(), "MAP_LIST_STATE");
     EXPECT_FALSE(mapIsOpen());
+}
+
+TEST_F(Tasks, EveryTabLeadsAwayFromEveryTaskScreen) {
+    const std::function<void()> screens[] = {
+        [this] { openQrList(); }, [this] { openCode(); },         [this] { openCheckins(); },
+        [this] { openMap(); },    [this] { tap("OnTaskClick"); },
+    };
+    const std::pair<const char*, const char*> tabs[] = {
+        {"OnHomeClick", "CELEBRITY_ACTIVITY_PAGE"},           {"OnProfileClick", "PROFILE_PAGE"},
+        {"OnLeaderBoardClick", "CELEBRITY_LEADERBOARD_PAGE"}, {"OnHelpClick", "HELP_PAGE"},
+        {"OnLegalClick", "INFORMATION_LEGAL_PAGE"},
+    };
+    reachHub();
+    for (const auto& open : screens) {
+        for (const auto& [tab, page] : tabs) {
+            open();
+            SCOPED_TRACE(state().toStdString() + ", " + tab);
+            tap(tab);
+            waitForPage(page);
+            EXPECT_THAT(pages(), testing::UnorderedElementsAre(page, "MAIN_HUD_PAGE"));
+            EXPECT_FALSE(mapIsOpen());
+            tap("OnHomeClick");
+            waitForPage("CELEBRITY_ACTIVITY_PAGE");
+        }
+    }
+}
+
+TEST_F(Tasks, TheBackKeyDoesNotReachThroughWhatCoversATaskScreen) {
+    reachHub();
+    openQrList();
+    tap("OnMenuClick");
+    back();
+    tap("OnHelpClick");
+    waitForPage("HELP_PAGE");
+    back();
+    tap("OnCloseClick");
+    step(30);
+    EXPECT_THAT(controls(), IsSupersetOf({"OnBackclick", "OnScanClick"}));
+    tap("OnScanClick");
+    services().fail("/updateDRAVScanTasks", Fault::hold());
+    tap("handleSubmitOnQRGeneration");
+    back();
+    EXPECT_EQ(state(), "CELEBRITY_QRSCAN_ACTIVITY");
+    services().heal();
+    tap("handleOnQRFailureTryAgainClick");
+    tap("handleBackOnQRGeneration");
+
+    openMap();
+    for (const char* opener : {"OnNotificationClick", "OnInformationClick"}) {
+        tap(opener);
+        back();
+        step(30);
+        EXPECT_TRUE(mapIsOpen()) << opener;
+    }
+
+    tap("OnSettingClick");
+    tap("OnTutorialClick");
+    waitForState("CELEBRITY_WELCOME_VIDEO_STATE");
+    step();
+    EXPECT_FALSE(mapIsOpen());
+}
+
+TEST_F(Tasks, InAGameServicesBuildOnlyAnAcceptedScoreOfALiveEventCounts) {
+    reachHub({"--play-services", "on"});
+    CGameFSM& fsm = *CGameFSM::S_FSM;
+    fsm.isGooglePlayBuild = true;
+
+    openMap();
+    fsm.TournamentIsLive = false;
+    tap("succesZone");
+    waitForPage("FEEDBACK_PAGE");
+    EXPECT_THAT(texts(), IsSupersetOf({"You have  successfully checked in !", "Practice"}));
+    fsm.TournamentIsLive = true;
+    tap("handleCloseFeedback");
+
+    openMap();
+    tap("succesZone");
+    CPlayGamesScript::instance->submitScoreFailedEvent({}, {});
+    EXPECT_THAT(pages(), testing::UnorderedElementsAre("SCORE_NOT_POSTED_PAGE", "MAIN_HUD_PAGE"));
+    EXPECT_EQ(services().count("/updateDRAVReward"), 0);
+    EXPECT_EQ(fsm.m_userprofile->getUserCelebrityScore(1), 0);
+
+    UIManager::S_UIManager->HidePage(UIPage::SCORE_NOT_POSTED_PAGE);
+    CPlayGamesScript::instance->submitScoreSucceededEvent({}, {});
+    acceptResult();
+    EXPECT_EQ(storedScore(), 3000);
 }
 
 TEST_F(Tasks, WithoutASelectedTaskOrItsMapNothingBreaks) {

@@ -21,15 +21,14 @@ void DocumentPage::Init() {
     setOverlay(m_GameFSM->currentKey() != state_);
     content->setOffset(0);
     CMainHUDUIPage& hud = CMainHUDUIPage::get();
+    backButtonBeneath_ = hud.m_backobject->isVisible();
     hud.showBackButton();
     // Either page can open over the other.
     stackBefore(&hud);
 }
 
 void DocumentPage::DeInit() {
-    const bool overItsTwin =
-        m_UIManager->isShowingPage(HELP_PAGE) && m_UIManager->isShowingPage(INFORMATION_LEGAL_PAGE);
-    if (overlay() && !overItsTwin)
+    if (overlay() && !backButtonBeneath_)
         CMainHUDUIPage::get().showMenuButton();
     setOverlay(false);
 }

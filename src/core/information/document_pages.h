@@ -37,6 +37,8 @@ private:
 
     CGameState::StateEvents state_;
     CAnalyticManager::pageIds name_;
+    /// The screen under the overlay had the HUD's back button, and keeps it afterwards.
+    bool backButtonBeneath_ = false;
 };
 
 class CHelpPage : public DocumentPage {

@@ -2,6 +2,7 @@
 
 #include "core/fsm/game_fsm.h"
 #include "core/hud/hud_page.h"
+#include "core/shell/ui_manager.h"
 
 void ExitCodePage::exitWith(int code) {
     m_fromExit = code;
@@ -19,6 +20,9 @@ void ExitCodePage::Init() {
 
 void ExitCodePage::ExitAnimationOver() {
     UIPage::ExitAnimationOver();
+    // Outside its own state nothing else would hide it, and faded out it would still take every touch.
+    if (m_fromExit != ExitNone)
+        m_UIManager->HidePage(m_PageId);
     follow(m_fromExit);
 }
 

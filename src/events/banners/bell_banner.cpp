@@ -19,7 +19,10 @@ void CBannerInfoscript::Bannerclick() const {
     if (fsm.currentKey() != CGameState::CELEBRITY_ACTIVITY)
         fsm.ChangeToCelebrityActivity();
 
-    route.open(CAnalyticManager::NOTIFICATION_BELL_CLICK_PAGE);
+    const bool countedForHub =
+        route.TypeOfTask == (CGameFSM::hasAllLocationPermissions() ? TaskRoute::Checkin : TaskRoute::QR);
+    route.open(countedForHub ? CAnalyticManager::CELEBRITY_ACTIVITY_PAGE
+                             : CAnalyticManager::NOTIFICATION_BELL_CLICK_PAGE);
     if (route.TypeOfTask == TaskRoute::Game) {
         fsm.m_UIManager->HidePage(UIPage::CELEBRITY_ACTIVITY_PAGE);
         fsm.m_UIManager->HidePage(UIPage::MAIN_HUD_PAGE);

@@ -6,7 +6,6 @@
 #include "core/shell/ui_manager.h"
 #include "core/text/number_text.h"
 #include "engine/game_time.h"
-#include "engine/input.h"
 #include "events/store/celebrity_manager.h"
 #include "platform/device.h"
 #include "platform/pref_store.h"
@@ -39,11 +38,6 @@ void locationInteractor::Awake() {
     destination_ = {float(place.latitude), float(place.longitude)};
     nerestDestNameText->setText(task->taskDescription);
     GMapsObj->ShowMap(destination_, task->taskDescription);
-}
-
-void locationInteractor::Update() {
-    if (Input::backPressed())
-        backclick();
 }
 
 QString locationInteractor::distanceText(double km) {

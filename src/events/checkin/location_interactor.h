@@ -41,7 +41,6 @@ public:
 protected:
     void Awake() override;
     void Start() override { showZone(false); }
-    void Update() override;
 
 private:
     void showZone(bool reached);

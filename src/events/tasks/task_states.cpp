@@ -4,6 +4,7 @@
 #include "core/hud/hud_page.h"
 #include "core/log/colour_log.h"
 #include "core/shell/ui_manager.h"
+#include "events/checkin/location_interactor.h"
 #include "events/games/mini_game_page.h"
 #include "events/permissions/location_permission_page.h"
 #include "events/result/task_result_page.h"
@@ -34,6 +35,12 @@ void CMapActivity::OnEnter() {
     m_fsm->LoadMapScene();
 }
 
+void CMapActivity::OnExit() {
+    // The scene's own ways out have closed it already, but the menu's know nothing of it.
+    if (m_fsm->mapsceneloaded)
+        CGameFSM::UnLoadMapScene();
+}
+
 void CMapActivity::OnBackKey() {
     if (m_UIManager->isShowingPage(UIPage::LOCATION_PERM_PAGE)) {
         CAnalyticManager::ScreenCancel(CAnalyticManager::LOCATION_PERMISSION_PAGE);
@@ -41,6 +48,8 @@ void CMapActivity::OnBackKey() {
         m_UIManager->GetPagebyID<CLocationPermPage>(UIPage::LOCATION_PERM_PAGE)->OnBackClick();
     } else if (m_UIManager->isShowingPage(UIPage::FEEDBACK_PAGE)) {
         activityFeedbackScript::get().OnOkClick();
+    } else if (locationInteractor::instance) {
+        locationInteractor::instance->backclick();
     }
 }
 

@@ -37,7 +37,7 @@ public:
     CMapListState() : TaskListState(MAP_LIST_STATE, UIPage::MAP_LIST_PAGE) {}
 };
 
-/// The map scene is open. The scene unloads itself.
+/// The map scene is open.
 class CMapActivity : public CGameState {
     Q_OBJECT
     QML_ELEMENT
@@ -46,6 +46,7 @@ public:
     CMapActivity() : CGameState(CELEBRITY_MAP_ACTIVITY) {}
 
     void OnEnter() override;
+    void OnExit() override;
 
 protected:
     void OnBackKey() override;

@@ -115,6 +115,8 @@ void CRegistrationForOTPPage::ExitAnimationOver() {
     m_UIManager->HidePage(REGISTRATION_OTP_PAGE);
     if (submitted_) {
         m_GameFSM->m_NetworkManager->registerLastNumber();
+        // This road passes none of the states that hide it, and it would lie over a game's scene.
+        m_UIManager->HidePage(LOADING_PAGE);
         m_GameFSM->OnRegistrationSubmitClick();
     } else {
         m_UIManager->ShowPage(REGISTRATION_PAGE);
