@@ -1,0 +1,85 @@
+#include "monkey/monkey.h"
+
+#include "core/dialogs/no_internet_page.h"
+#include "core/shell/ui_manager.h"
+#include "runner/control/runner_scene_manager.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+constexpr int mostMoves = 300;
+
+bool leadsOutOfTheApp() {
+    const auto* dialog = UIManager::S_UIManager->GetPagebyID<CNoInternetPage>(UIPage::NO_INTERNET_PAGE);
+    return Driver::state() == "FORCE_UPDATE" || (dialog->Active && dialog->atAttemptLimit());
+}
+
+} // namespace
+
+bool Monkey::quits(const ControlWidget* control) {
+    const QQuickItem* above = control;
+    while (above && !qobject_cast<const UIPage*>(above))
+        above = above->parentItem();
+    const auto* page = qobject_cast<const UIPage*>(above);
+    return page && ((page->m_PageId == UIPage::EXIT_PAGE && control->objectName() == "OnYesClick") ||
+                    (page->m_PageId == UIPage::NO_INTERNET_PAGE && control->objectName() == "OnoKClick"));
+}
+
+void Monkey::checkWayHome() {
+    if (driver_->phone().quitRequested())
+        return;
+    trail_.append("the network is well again; looking for the way home");
+    services_.heal();
+    if (leadsOutOfTheApp() || findWayHome())
+        return;
+    if (layout_ == "current")
+        throw std::runtime_error("no way to the lobby or the hub from " +
+                                 QJsonDocument(driver_->look()).toJson(QJsonDocument::Compact).toStdString());
+    launch();
+}
+
+/// At the lobby or the hub with nothing over it, and with its clock running.
+bool Monkey::isHome() {
+    const QString state = Driver::state();
+    if (state != "MAIN_MENU" && state != "CELEBRITY_ACTIVITY")
+        return false;
+    const QString proof = state == "MAIN_MENU" ? "Playclick" : "LeaveEvents";
+    return Time::timeScale() > 0 && std::ranges::any_of(driver_->controls(), [&](const auto* control) {
+               return control->objectName() == proof && control->interactable();
+           });
+}
+
+/// Tries on each screen whatever it has tried least there, as a patient user would.
+bool Monkey::findWayHome() {
+    QHash<QString, int> tried;
+    for (int move = 0; move < mostMoves; ++move) {
+        wait(move < 40 ? 20 : 70);
+        if (driver_->phone().quitRequested())
+            return false;
+        if (isHome() || leadsOutOfTheApp())
+            return true;
+
+        const QString screen = Driver::state() + Driver::pages().join(' ');
+        ControlWidget* best = nullptr;
+        int least = tried.value(screen) * 8 + below(8);
+        for (ControlWidget* control : driver_->controls()) {
+            const int rank = tried.value(screen + control->objectName()) * 8 + below(8);
+            if (control->interactable() && !quits(control) && rank < least) {
+                best = control;
+                least = rank;
+            }
+        }
+        ++tried[best ? screen + best->objectName() : screen];
+        if (best)
+            operate(best, true);
+        else
+            command("back");
+        // A run ends soonest at full speed.
+        if (Runner_SceneManager::get->gameStarted() && !SharedRunState::gameOver) {
+            command("hold on");
+            command("tilt " + anyOf({"-0.1", "0.1"}));
+        }
+    }
+    return false;
+}
