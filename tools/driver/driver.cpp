@@ -75,8 +75,12 @@ void Driver::click(ControlWidget* control) {
     const std::optional<QPointF> point = ScreenReader::reach(app_.window().canvas(), control);
     if (!point)
         refuse("cannot reach " + control->objectName());
+    touch(*point);
+}
+
+void Driver::touch(QPointF point) {
     const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
-        QMouseEvent event(type, *point, *point, app_.window().mapToGlobal(*point), Qt::LeftButton, held, {});
+        QMouseEvent event(type, point, point, app_.window().mapToGlobal(point), Qt::LeftButton, held, {});
         event.setTimestamp(eventTime_ += 500);
         QCoreApplication::sendEvent(&app_.window(), &event);
     };
@@ -101,6 +105,10 @@ void Driver::type(const QString& name, const QString& text) {
     if (!field)
         refuse(name + " is not an input field");
     click(field);
+    typeText(text);
+}
+
+void Driver::typeText(const QString& text) {
     for (const char32_t character : text.toUcs4())
         pressKey(Qt::Key_unknown, QString::fromUcs4(&character, 1));
     deliverEvents();

@@ -22,6 +22,10 @@ public:
     /// counts those that are not worth waiting for.
     void settle(int frames, const std::function<int()>& stalled = {});
     void tap(const QString& name, int index = 0);
+    /// A press and a release at a point of the window.
+    void touch(QPointF point);
+    /// Into whatever has the keyboard.
+    void typeText(const QString& text);
     void type(const QString& name, const QString& text);
     void choose(const QString& name, const QString& text);
     void pressKey(int key, const QString& text = {});

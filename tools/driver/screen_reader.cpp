@@ -34,18 +34,19 @@ bool isCutAway(const QQuickItem* item, const QQuickItem* canvas) {
 
 /// The topmost item that takes a press at this point.
 QQuickItem* itemAt(QQuickItem* item, QPointF point) {
-    const bool inside = item->contains(item->mapFromScene(point));
-    if (!item->isVisible() || !item->isEnabled() || (item->clip() && !inside))
+    const auto inside = [&] { return item->contains(item->mapFromScene(point)); };
+    if (!item->isVisible() || !item->isEnabled() || (item->clip() && !inside()))
         return nullptr;
     QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
         if (QQuickItem* hit = itemAt(*child, point))
             return hit;
     }
     // A text asks for presses only to look for links in itself.
     const bool takes = (item->acceptedMouseButtons() & Qt::LeftButton) && !item->inherits("QQuickText");
-    return inside && takes ? item : nullptr;
+    return takes && inside() ? item : nullptr;
 }
 
 ControlWidget* controlAt(QQuickItem* canvas, QPointF point) {
@@ -85,6 +86,11 @@ QList<Scroll> scrollIntoView(const QQuickItem* control) {
     return done;
 }
 
+void undo(const QList<Scroll>& scrolled) {
+    for (const Scroll& scroll : scrolled)
+        scroll.view->setProperty(scroll.position, scroll.before);
+}
+
 std::optional<QPointF> touchPoint(QQuickItem* canvas, ControlWidget* control) {
     for (const qreal y : {0.5, 0.15, 0.85}) {
         for (const qreal x : {0.5, 0.15, 0.85}) {
@@ -110,18 +116,23 @@ QStringList ScreenReader::texts(QQuickItem* canvas) {
     return found;
 }
 
-QList<ControlWidget*> ScreenReader::reachableControls(QQuickItem* canvas) {
+QList<ControlWidget*> ScreenReader::visibleControls(QQuickItem* canvas) {
     QList<ControlWidget*> found;
     forEachVisible(canvas, [&](QQuickItem* item) {
-        auto* control = qobject_cast<ControlWidget*>(item);
-        if (!control || control->objectName().isEmpty())
-            return;
+        if (auto* control = qobject_cast<ControlWidget*>(item); control && !control->objectName().isEmpty())
+            found.append(control);
+    });
+    return found;
+}
+
+QList<ControlWidget*> ScreenReader::reachableControls(QQuickItem* canvas) {
+    QList<ControlWidget*> found;
+    for (ControlWidget* control : visibleControls(canvas)) {
         const QList<Scroll> scrolled = scrollIntoView(control);
         if (touchPoint(canvas, control))
             found.append(control);
-        for (const Scroll& scroll : scrolled)
-            scroll.view->setProperty(scroll.position, scroll.before);
-    });
+        undo(scrolled);
+    }
 
     // Top to bottom, then left to right within each row of controls that stand side by side.
     std::ranges::stable_sort(found, {}, [](auto* control) { return onScreen(control).center().y(); });
@@ -138,6 +149,9 @@ QList<ControlWidget*> ScreenReader::reachableControls(QQuickItem* canvas) {
 }
 
 std::optional<QPointF> ScreenReader::reach(QQuickItem* canvas, ControlWidget* control) {
-    scrollIntoView(control);
-    return touchPoint(canvas, control);
+    const QList<Scroll> scrolled = scrollIntoView(control);
+    const std::optional<QPointF> point = touchPoint(canvas, control);
+    if (!point)
+        undo(scrolled);
+    return point;
 }

@@ -10,6 +10,9 @@ namespace ScreenReader {
 /// Every visible text, including what is only scrolled out of view.
 QStringList texts(QQuickItem* canvas);
 
+/// The named controls that are shown, covered or not.
+QList<ControlWidget*> visibleControls(QQuickItem* canvas);
+
 /// The named controls that a finger can reach, after scrolling if need be, in reading order.
 QList<ControlWidget*> reachableControls(QQuickItem* canvas);
 
