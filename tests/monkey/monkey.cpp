@@ -3,6 +3,7 @@
 #include "driver/screen_reader.h"
 #include "engine/scene_object.h"
 
+#include <QBuffer>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -53,7 +54,7 @@ void Monkey::play(int actions) {
 
 void Monkey::launch() {
     driver_.reset();
-    services_.heal();
+    healServices();
     services_.clearLog();
     trail_.append("launch");
     driver_ = std::make_unique<Driver>(
@@ -173,6 +174,8 @@ void Monkey::changeServices() {
         const int task = 301 + below(3);
         note(QStringLiteral("a promoter confirms %1").arg(task));
         services_.confirm(player, task);
+    } else if (oneIn(4)) {
+        warpReply();
     } else if (oneIn(40)) {
         const int host = below(6);
         note(QStringLiteral("the calendar moves to event %1").arg(host + 1));
@@ -192,10 +195,42 @@ void Monkey::changeServices() {
         const bool lasting = fault.kind != Fault::Hold && oneIn(10);
         note(QStringLiteral("request %1 is %2%3")
                  .arg(lasting ? "after request" : QString::number(nth), name, late ? " after its effect" : ""));
-        services_.heal();
+        healServices();
         if (lasting)
             services_.fail({}, late ? fault.afterEffect() : fault);
         else
             services_.failNth(nth, late ? fault.afterEffect() : fault);
     }
+}
+
+/// The next answer to a request seen before is well formed, but one of its values is absurd.
+void Monkey::warpReply() {
+    using Value = nlohmann::ordered_json;
+    const QString path = anyOf({"/getDRAVCelebrity1", "/savePlayerProfile", "/getTournament", "/getDaily",
+                                "/getMaster"});
+    const QList<LoggedRequest> seen = services_.requests("GET " + path);
+    const QString target = seen.isEmpty() ? path : seen.last().target;
+    Value reply = Value::parse(services_.get(target).toStdString(), nullptr, false);
+    Value* value = &reply;
+    QString place;
+    while (value->is_structured() && !value->empty() && (value == &reply || !oneIn(6))) {
+        const auto entry = std::next(value->begin(), oneIn(2) && value->is_array() ? 0 : below(std::ssize(*value)));
+        place += '/' + (value->is_object() ? QString::fromStdString(entry.key()) : QString("*"));
+        value = &*entry;
+    }
+    const Value numbers{0, -1, 7, INT32_MAX, INT32_MIN, 9e18};
+    const Value texts{"", "0", "-1", "x", "9223372036854775807", "1e99"};
+    *value = value->is_number() ? numbers[size_t(below(6))] : value->is_string() ? texts[size_t(below(6))] : Value();
+    note(QStringLiteral("%1 will answer %2 at %3").arg(path, QString::fromStdString(value->dump()), place));
+    services_.failOnce("GET " + target, Fault::body(QByteArray::fromStdString(reply.dump())));
+}
+
+void Monkey::healServices() {
+    services_.heal();
+    // Real pictures would take most of the time.
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QBuffer file;
+    picture.save(&file, "PNG");
+    services_.fail("/media/pictures/", Fault::body(file.data()));
 }

@@ -39,6 +39,8 @@ private:
     QString textFor(const QString& field, bool sensibly);
     void changeDevice();
     void changeServices();
+    void warpReply();
+    void healServices();
 
     // way_home.cpp
     void checkWayHome();

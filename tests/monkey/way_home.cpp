@@ -30,7 +30,7 @@ void Monkey::checkWayHome() {
     if (driver_->phone().quitRequested())
         return;
     trail_.append("the network is well again; looking for the way home");
-    services_.heal();
+    healServices();
     if (leadsOutOfTheApp() || findWayHome())
         return;
     if (layout_ == "current")
@@ -75,10 +75,11 @@ bool Monkey::findWayHome() {
             operate(best, true);
         else
             command("back");
-        // A run ends soonest at full speed.
-        if (Runner_SceneManager::get->gameStarted() && !SharedRunState::gameOver) {
-            command("hold on");
-            command("tilt " + anyOf({"-0.1", "0.1"}));
+        // A run ends soonest at full speed and in the thick of the traffic.
+        if (Runner_SceneManager::get->gameStarted() && !SharedRunState::playerCollided) {
+            driver_->execute("hold on");
+            driver_->execute(Runner_SceneManager::get->playerRef.position.x() > 0 ? "tilt -0.05" : "tilt 0.05");
+            wait(120);
         }
     }
     return false;
