@@ -15,6 +15,9 @@ constexpr const char* player = "9876543210";
 const QStringList places{"19.0790,72.8810", "19.0980,72.8265", "18.7546,73.4062", "19.0760,72.8777",
                          "-19.079,-107.119", "90,180", "0,0"};
 
+// A video or a screenshot takes as long as a hundred other actions.
+const QStringList costly{"OnVideoRewardclick", "OnTutorialClick", "shareScreenShot"};
+
 } // namespace
 
 Monkey::Monkey(const QString& layout, unsigned seed) : chance_(seed), layout_(layout) {
@@ -39,8 +42,8 @@ QString Monkey::trail() const {
 void Monkey::play(int actions) {
     launch();
     while (actions_ < actions) {
-        for (int left = 20 + below(200); left > 0; --left) {
-            if (driver_->phone().quitRequested() || oneIn(2000))
+        for (int left = 20 + below(400); left > 0; --left) {
+            if (driver_->phone().quitRequested() || oneIn(4000))
                 launch();
             act();
             // Often within the same frame or in the middle of a clip, and seldom long.
@@ -100,7 +103,7 @@ void Monkey::tapAnything() {
     const QString state = Driver::state();
     std::vector<std::pair<int, ControlWidget*>> order;
     for (ControlWidget* control : ScreenReader::visibleControls(canvas)) {
-        if (control->interactable() && (!quits(control) || oneIn(100)))
+        if (control->interactable() && oneIn(quits(control) ? 100 : costly.contains(control->objectName()) ? 15 : 1))
             order.emplace_back(below(qsizetype(10) * (taps_.value(state + control->objectName()) + 5)), control);
     }
     std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
@@ -111,6 +114,7 @@ void Monkey::tapAnything() {
             return;
         }
     }
+    changeDevice();
     wait(10);
 }
 
@@ -134,7 +138,7 @@ bool Monkey::operate(ControlWidget* control, bool sensibly) {
 
 QString Monkey::textFor(const QString& field, bool sensibly) {
     if (!sensibly)
-        return anyOf({"", " ", "0", "-1", "<b>&%20\"\\", "आशा 🏍", "Profile Not Found.", QString(40, '9')});
+        return anyOf({"", " ", "0", "-1", "<b>&%20\"\\", "Åsa Ёж 🏍", "Profile Not Found.", QString(40, '9')});
     if (field == "m_MobileNumberText")
         return player;
     if (field == "m_Invisibe_inputfield" || field == "m_otp_no")
