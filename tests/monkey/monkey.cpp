@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int trailLength = 400;
+constexpr int trailLength = 1000;
 constexpr const char* player = "9876543210";
 
 // The first three are inside the zones of the demonstration's check-ins.
