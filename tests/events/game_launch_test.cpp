@@ -54,6 +54,15 @@ TEST_F(TaskGames, BackDuringTheLaunchCallsItOff) {
     EXPECT_EQ(Time::physics(), GamePhysics::runner);
 }
 
+TEST_F(TaskGames, ATabThatOvertakesTheLaunchKeepsTheHud) {
+    reachHub();
+    openSelection();
+    run("tap OnLeaderBoardClick");
+    run("tap OnPlayClick");
+    step(120);
+    EXPECT_THAT(pages(), testing::UnorderedElementsAre("CELEBRITY_LEADERBOARD_PAGE", "MAIN_HUD_PAGE"));
+}
+
 TEST_F(TaskGames, TheConfirmationPagesLaunchEvenWithTooFewTasks) {
     reachHub();
     for (const char* page : {"GAMEPLAY_CONFIRMATION_PAGE", "POOLPLAY_CONFIRMATION_PAGE"}) {

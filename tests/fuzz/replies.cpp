@@ -30,8 +30,8 @@ void use(CCelebrityData programme) {
 void fuzz(const QByteArray& input) {
     const HttpReply reply{{}, input};
     isMarker(reply, "Profile Not Found.");
-    readAs<GameData, LeaderboardData, TournamentleaderboardData, CEventUserProfile, CUserProfile, CResponseData,
-           PromotorTaskComplete, CTask, CReward>(reply);
+    readAs<GameData, LeaderboardData, TournamentleaderboardData, CEventUserProfile, CUserProfile,
+           CResponseData, PromotorTaskComplete, CTask, CReward>(reply);
     if (const auto programme = readReply<CCelebrityData>(reply))
         use(*programme);
 }

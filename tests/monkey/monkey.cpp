@@ -12,8 +12,13 @@ constexpr int trailLength = 1000;
 constexpr const char* player = "9876543210";
 
 // The first three are inside the zones of the demonstration's check-ins.
-const QStringList places{"19.0790,72.8810", "19.0980,72.8265", "18.7546,73.4062", "19.0760,72.8777",
-                         "-19.079,-107.119", "90,180", "0,0"};
+const QStringList places{"19.0790,72.8810",
+                         "19.0980,72.8265",
+                         "18.7546,73.4062",
+                         "19.0760,72.8777",
+                         "-19.079,-107.119",
+                         "90,180",
+                         "0,0"};
 
 // A video or a screenshot takes as long as a hundred other actions.
 const QStringList costly{"OnVideoRewardclick", "OnTutorialClick", "shareScreenShot"};
@@ -22,15 +27,23 @@ const QStringList costly{"OnVideoRewardclick", "OnTutorialClick", "shareScreenSh
 
 Monkey::Monkey(const QString& layout, unsigned seed) : chance_(seed), layout_(layout) {
     calm_ = 25 << below(4);
-    options_ = {"--layout",        layout,
-                "--seed",          QString::number(seed),
-                "--location",      anyOf({"granted", "granted", "ask", "off"}),
-                "--play-mode",     oneIn(5) ? "legacy" : "touch",
-                "--play-services", anyOf({"on", "off"}),
-                "--screen",        anyOf({"540x960", "540x1200"}),
-                "--last-winner-day", anyOf({"14012020", "01012100"})};
+    options_ = {"--layout",
+                layout,
+                "--seed",
+                QString::number(seed),
+                "--location",
+                anyOf({"granted", "granted", "ask", "off"}),
+                "--play-mode",
+                oneIn(5) ? "legacy" : "touch",
+                "--play-services",
+                anyOf({"on", "off"}),
+                "--screen",
+                anyOf({"540x960", "540x1200"}),
+                "--last-winner-day",
+                anyOf({"14012020", "01012100"})};
     if (oneIn(12))
-        options_ << "--sim" << "";
+        options_ << "--sim"
+                 << "";
     if (oneIn(12))
         options_ << "--editor";
 }
@@ -103,8 +116,11 @@ void Monkey::tapAnything() {
     const QString state = Driver::state();
     std::vector<std::pair<int, ControlWidget*>> order;
     for (ControlWidget* control : ScreenReader::visibleControls(canvas)) {
-        if (control->interactable() && oneIn(quits(control) ? 100 : costly.contains(control->objectName()) ? 15 : 1))
-            order.emplace_back(below(qsizetype(10) * (taps_.value(state + control->objectName()) + 5)), control);
+        if (control->interactable() && oneIn(quits(control)                           ? 100
+                                             : costly.contains(control->objectName()) ? 15
+                                                                                      : 1))
+            order.emplace_back(below(qsizetype(10) * (taps_.value(state + control->objectName()) + 5)),
+                               control);
     }
     std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
     for (const auto& [rank, control] : order) {
@@ -138,7 +154,8 @@ bool Monkey::operate(ControlWidget* control, bool sensibly) {
 
 QString Monkey::textFor(const QString& field, bool sensibly) {
     if (!sensibly)
-        return anyOf({"", " ", "0", "-1", "<b>&%20\"\\", "Åsa Ёж 🏍", "Profile Not Found.", QString(40, '9')});
+        return anyOf(
+            {"", " ", "0", "-1", "<b>&%20\"\\", "Åsa Ёж 🏍", "Profile Not Found.", QString(40, '9')});
     if (field == "m_MobileNumberText")
         return player;
     if (field == "m_Invisibe_inputfield" || field == "m_otp_no")
@@ -190,15 +207,16 @@ void Monkey::changeServices() {
         });
     } else {
         const std::pair<const char*, Fault> faults[] = {
-            {"refused", Fault::refused()}, {"cut off", Fault::cutOff()},        {"500", Fault::status()},
-            {"garbage", Fault::garbage()}, {"emptied", Fault::body("{}")},     {"held", Fault::hold()},
+            {"refused", Fault::refused()}, {"cut off", Fault::cutOff()},   {"500", Fault::status()},
+            {"garbage", Fault::garbage()}, {"emptied", Fault::body("{}")}, {"held", Fault::hold()},
             {"held", Fault::hold()},       {"held", Fault::hold()}};
         const auto& [name, fault] = faults[below(std::ssize(faults))];
         const bool late = oneIn(2);
         const int nth = 1 + below(4);
         const bool lasting = fault.kind != Fault::Hold && oneIn(10);
         note(QStringLiteral("request %1 is %2%3")
-                 .arg(lasting ? "after request" : QString::number(nth), name, late ? " after its effect" : ""));
+                 .arg(lasting ? "after request" : QString::number(nth), name,
+                      late ? " after its effect" : ""));
         healServices();
         if (lasting)
             services_.fail({}, late ? fault.afterEffect() : fault);
@@ -210,21 +228,24 @@ void Monkey::changeServices() {
 /// The next answer to a request seen before is well formed, but one of its values is absurd.
 void Monkey::warpReply() {
     using Value = nlohmann::ordered_json;
-    const QString path = anyOf({"/getDRAVCelebrity1", "/savePlayerProfile", "/getTournament", "/getDaily",
-                                "/getMaster"});
+    const QString path =
+        anyOf({"/getDRAVCelebrity1", "/savePlayerProfile", "/getTournament", "/getDaily", "/getMaster"});
     const QList<LoggedRequest> seen = services_.requests("GET " + path);
     const QString target = seen.isEmpty() ? path : seen.last().target;
     Value reply = Value::parse(services_.get(target).toStdString(), nullptr, false);
     Value* value = &reply;
     QString place;
     while (value->is_structured() && !value->empty() && (value == &reply || !oneIn(6))) {
-        const auto entry = std::next(value->begin(), oneIn(2) && value->is_array() ? 0 : below(std::ssize(*value)));
+        const auto entry =
+            std::next(value->begin(), oneIn(2) && value->is_array() ? 0 : below(std::ssize(*value)));
         place += '/' + (value->is_object() ? QString::fromStdString(entry.key()) : QString("*"));
         value = &*entry;
     }
     const Value numbers{0, -1, 7, INT32_MAX, INT32_MIN, 9e18};
     const Value texts{"", "0", "-1", "x", "9223372036854775807", "1e99"};
-    *value = value->is_number() ? numbers[size_t(below(6))] : value->is_string() ? texts[size_t(below(6))] : Value();
+    *value = value->is_number()   ? numbers[size_t(below(6))]
+             : value->is_string() ? texts[size_t(below(6))]
+                                  : Value();
     note(QStringLiteral("%1 will answer %2 at %3").arg(path, QString::fromStdString(value->dump()), place));
     services_.failOnce("GET " + target, Fault::body(QByteArray::fromStdString(reply.dump())));
 }

@@ -78,7 +78,8 @@ bool Monkey::findWayHome() {
         // A run ends soonest at full speed and in the thick of the traffic.
         if (Runner_SceneManager::get->gameStarted() && !SharedRunState::playerCollided) {
             driver_->execute("hold on");
-            driver_->execute(Runner_SceneManager::get->playerRef.position.x() > 0 ? "tilt -0.05" : "tilt 0.05");
+            driver_->execute(Runner_SceneManager::get->playerRef.position.x() > 0 ? "tilt -0.05"
+                                                                                  : "tilt 0.05");
             wait(120);
         }
     }

@@ -28,6 +28,9 @@ void ExitCodePage::ExitAnimationOver() {
 
 void ExitCodePage::follow(int code) {
     CGameFSM& fsm = *CGameFSM::S_FSM;
+    // The leaderboard tab answers late, and a game's launch may have hidden the only way on from there.
+    if (code == ExitLeaderboard && !CMainHUDUIPage::get().Active)
+        fsm.m_UIManager->ShowPage(MAIN_HUD_PAGE);
     switch (code) {
     case ExitHome:
     case ExitTutorial:
