@@ -300,6 +300,20 @@ TEST_F(Tasks, InAGameServicesBuildOnlyAnAcceptedScoreOfALiveEventCounts) {
     EXPECT_EQ(storedScore(), 3000);
 }
 
+TEST_F(Tasks, InTheEditorAFarPlaceCountsAsReachedAndSubmitSendsNothing) {
+    reachHub({"--editor", "--position", "19.3,72.9"});
+    openMap();
+    tap("succesZone");
+    acceptResult();
+    EXPECT_EQ(storedScore(), 3000);
+
+    openCode();
+    tap("handleSubmitOnQRGeneration");
+    step(10);
+    EXPECT_TRUE(showing("INGAME_LOADING_PAGE"));
+    EXPECT_EQ(services().count("/updateDRAVScanTasks"), 0);
+}
+
 TEST_F(Tasks, WithoutASelectedTaskOrItsMapNothingBreaks) {
     reachHub();
     CGameFSM::S_FSM->m_CelebrityManager->CurrentSelectedTask = nullptr;

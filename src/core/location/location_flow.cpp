@@ -50,8 +50,8 @@ void CGameFSM::askForLocation(OnHavingLocationPermission action) {
 
 void CGameFSM::enableUserLocationService() {
     const Status status = service().status();
-    if (status != Status::Running && status != Status::Initializing && !Device::get().info().isEditor &&
-        hasAllLocationPermissions())
+    // In the editor too: without a fix every task would be out of reach there.
+    if (status != Status::Running && status != Status::Initializing && hasAllLocationPermissions())
         service().start();
 }
 
