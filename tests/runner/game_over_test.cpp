@@ -92,6 +92,32 @@ TEST_F(GameOver, APostThatFailsAfterTheRestartIsRepeatedWithoutThePanel) {
     EXPECT_FALSE(panelShown());
 }
 
+TEST_F(GameOver, AFlowThatTurnsNormalOnResumeLowersNoBestAndLosesNone) {
+    reachLobby();
+    play();
+    crashWith(70);
+    services().setPromotion({{"m_UpgradeURL", "https://example.org/new"}});
+    launch();
+    waitForState("GAME_LAUNCH_STATE");
+    services().setPromotion({{"m_UpgradeURL", ""}});
+    run("pause");
+    run("resume");
+    step(2);
+    tap("OnComingSoonClick");
+
+    play();
+    crashWith(1);
+    EXPECT_EQ(PrefStore::GetString("BestScore"), "7000");
+    EXPECT_THAT(texts(), Contains("70.00"));
+    tap("OnRestartClicked");
+    crashWith(80);
+    EXPECT_THAT(posted(master), ElementsAre(7000, 8000));
+    EXPECT_EQ(services().last(master).record("usc")["playerName"].toString(), "Asha Rider");
+
+    reachLobby();
+    EXPECT_EQ(services().profile("9876543210", "100")["HighestScore"].toString(), "8000");
+}
+
 TEST_F(GameOver, OnlyRidersInTheCompetitionPost) {
     struct Case {
         const char* name;

@@ -107,6 +107,19 @@ TEST_F(Lobby, AFailedBoardIsRetriedAndAnEmptyOneSaysSo) {
     EXPECT_THAT(pages(), ElementsAre("MAIN_MENU_PAGE"));
 }
 
+TEST_F(Lobby, AFailedMasterBoardSaysSoUntilItIsFetchedAgain) {
+    services().failOnce("/getMasterGameLeaderboard");
+    reachLobby();
+    openBoards();
+    EXPECT_THAT(texts(), Contains("This board didn't load"));
+    EXPECT_THAT(pages(), ElementsAre("MAIN_MENU_PAGE"));
+
+    services().fail("/getMasterGameLeaderboard", board({}));
+    lobby().Init();
+    openBoards();
+    EXPECT_THAT(texts(), Contains("No scores yet"));
+}
+
 TEST_F(Lobby, EveryDecidedDayCanBeReachedAtEachVisit) {
     services().fail("/getTournamentLeaderboard",
                     winnerDays({"03012020", "tomorrow", "05012020", "15012020", "unread", "16012020"}));

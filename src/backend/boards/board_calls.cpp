@@ -7,6 +7,7 @@
 #include "core/shell/ui_manager.h"
 #include "engine/log.h"
 #include "platform/pref_store.h"
+#include "runner/lobby/lobby_page.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ Routine CNetworkManager::GetMasterDumpLeaderBoardData() {
         readReply<LeaderboardData>(co_await get(Endpoint::masterBoard.forPlayer().with("ull", rowsAskedFor)));
     if (!board) {
         Log::line("The master board did not arrive");
+        if (auto* lobby = m_UIManager->GetPagebyID<CMainMenuEventUIPage>(UIPage::MAIN_MENU_PAGE))
+            lobby->onMasterBoardFailed();
         co_return;
     }
     requestSucceeded();

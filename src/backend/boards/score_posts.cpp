@@ -9,6 +9,8 @@
 namespace {
 /// The token of a run that ended before this launch.
 constexpr int earlierLaunch = -1;
+/// A best that no profile read has shown yet.
+constexpr const char* unconfirmedBestKey = "UnconfirmedBest";
 } // namespace
 
 Routine CNetworkManager::deliver(ServiceUrl url, std::function<HttpFields()> form) {
@@ -43,6 +45,7 @@ HttpFields CNetworkManager::boardScoreForm(qint64 score) const {
 }
 
 Routine CNetworkManager::SendGameScoreMasterDump(qint64 score, int run) {
+    PrefStore::SetLong(unconfirmedBestKey, std::max(score, PrefStore::GetLong(unconfirmedBestKey)));
     const std::function<HttpFields()> form = std::bind_front(&CNetworkManager::boardScoreForm, this, score);
     co_await deliver(Endpoint::masterScore, form);
     if (run != earlierLaunch)
@@ -67,12 +70,12 @@ Routine CNetworkManager::SendGameScoreTournamentLeaderboard(qint64 score) {
     StartRoutine(AfterGameSaveEventUserProfile());
 }
 
-// The app may have ended between a new best and the profile save that settles it.
+// The app may have ended before the profile save, or something other than the service may have answered it.
 void CNetworkManager::recoverUnsavedBest() {
     CEventUserProfile& profile = m_GameFSM->m_EventUserProfile;
-    const qint64 best = PrefStore::GetString("BestScore").toLongLong();
-    if (PrefStore::GetLong("LAST_SCORE", -1) < 0 || best <= profile.best())
-        return;
+    const qint64 best = PrefStore::GetLong(unconfirmedBestKey, profile.best());
+    if (best <= profile.best())
+        return PrefStore::DeleteKey(unconfirmedBestKey);
     profile.HighestScore = QString::number(best);
     if (postsUnderWay_ == 0)
         StartRoutine(SendGameScoreMasterDump(best, earlierLaunch));

@@ -89,4 +89,9 @@ Routine CNetworkManager::GetOnResumeDetails() {
         m_gameData.m_forceUpdate = data->m_forceUpdate;
     else if (current_indexForFlowChange == index_UpgradeURL)
         m_gameData.m_UpgradeURL = data->m_UpgradeURL;
+
+    // Runs are posted from now on. Until a launch reads the profile, what this device knows stands in for it.
+    if (current_indexForFlowChange == index_None && !eventProfileRead_)
+        m_GameFSM->m_EventUserProfile = {PrefStore::GetString("UserName"),
+                                         PrefStore::GetString("BestScore", "0"), "0"};
 }

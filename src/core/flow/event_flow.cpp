@@ -7,6 +7,7 @@
 #include "events/hub/fan_points.h"
 #include "events/store/celebrity_manager.h"
 #include "platform/device.h"
+#include "platform/location_service.h"
 #include "platform/pref_store.h"
 
 namespace {
@@ -69,9 +70,12 @@ void CGameFSM::AllDataRetrive() {
     CLog::Add("data" + m_userprofile->FavID, CLog::Lunmer);
     favouriteselectedID = m_userprofile->FavID.toInt();
     selectCurrentCelebrity();
+    // A first visit that ended between the pick and the count would leave every task at its reduced value.
+    const bool countOwed = PrefStore::GetInt("verificationSuccess") == 1 && !hasSetStartLocation() &&
+                           Device::get().location().status() == LocationService::Status::Running;
     if (PendingResult::exists())
         m_userprofile->ResendScoreData();
-    else if (hasSeenFavoritePage && TournamentIsLive)
+    else if ((hasSeenFavoritePage || countOwed) && TournamentIsLive)
         SetStartLocationDetectionAfterSignUp();
     else if (!m_UIManager->isShowingPage(UIPage::CELEBRITY_ACTIVITY_PAGE))
         ChangeToCelebrityActivity();

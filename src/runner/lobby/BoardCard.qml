@@ -9,6 +9,7 @@ Panel {
     property alias accent: glyph.color
     property alias title: heading.text
     property alias hint: hint.text
+    property bool failed: false
     readonly property alias spinner: spinner
     readonly property Item rows: list.column
 
@@ -45,8 +46,8 @@ Panel {
     EmptyNotice {
         anchors.centerIn: list
         visible: !spinner.visible && card.rows.children.length === 0
-        icon: "flag"
-        title: "No scores yet"
-        message: "Finish a run and be the first on this board."
+        icon: card.failed ? "wifi_off" : "flag"
+        title: card.failed ? "This board didn't load" : "No scores yet"
+        message: card.failed ? "Look again after your next run." : "Finish a run and be the first on this board."
     }
 }

@@ -28,5 +28,6 @@ Backdrop {
         accent: Theme.pink
         title: "Fam Zone"
         hint: "All-time bests"
+        failed: panel.lobby.masterBoardFailed
     }
 }

@@ -130,10 +130,16 @@ void CMainMenuEventUIPage::SetActiveLoadingIconDailyLeaderboard(bool loading) {
 }
 
 void CMainMenuEventUIPage::SetActiveLoadingIconMasterDumpLeaderboard(bool loading) {
+    setMasterBoardFailed(false);
     m_masterdump_leaderboard_loading->setVisible(loading);
     if (!loading && liveChildren(m_Masterdumpleaderboard_parent).isEmpty())
         rows_.build(BoardBuilder::Kind::FamZone, network_->MasterDumpLeaderboardData.m_leaderboard,
                     m_Masterdumpleaderboard_element, m_Masterdumpleaderboard_parent);
+}
+
+void CMainMenuEventUIPage::onMasterBoardFailed() {
+    setMasterBoardFailed(true);
+    m_masterdump_leaderboard_loading->setVisible(false);
 }
 
 void CMainMenuEventUIPage::OnDebugClickPostTournamentLB() {

@@ -40,6 +40,7 @@ class CMainMenuEventUIPage : public UIPage {
     SCENE_REF(QQuickItem, m_Masterdumpleaderboard_parent)
     SCENE_REF(QQmlComponent, m_Dailyleaderboard_element)
     SCENE_REF(QQmlComponent, m_Masterdumpleaderboard_element)
+    BOUND_PROPERTY(bool, masterBoardFailed, setMasterBoardFailed, false)
 
     // The winners panel (winners_panel.cpp)
     SCENE_REF(QQuickItem, LeaderBoard_Winner_Page)
@@ -61,6 +62,8 @@ public:
     Q_INVOKABLE void OnLB_backclick();
     void SetActiveLoadingIconDailyLeaderboard(bool loading);
     void SetActiveLoadingIconMasterDumpLeaderboard(bool loading);
+    /// Nothing retries that board, so its card says what happened.
+    void onMasterBoardFailed();
 
     Q_INVOKABLE void OnWinnerlick();
     Q_INVOKABLE void OnWinner_backclick();
