@@ -6,7 +6,27 @@ function(marlox_export_folder target name)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
+# In a unity build (the release preset) the sources of one folder compile as one, which is several times
+# quicker from scratch. Their file-local names must therefore differ.
+function(marlox_group_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source)
+        cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${source} generated)
+        if(source MATCHES "_(qml|js)\\.cpp$" AND generated)
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP compiled_qml)
+        elseif(source MATCHES "\\.cpp$" AND NOT generated)
+            cmake_path(GET source PARENT_PATH folder)
+            cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+            string(MAKE_C_IDENTIFIER ${folder} group)
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+        endif()
+    endforeach()
+endfunction()
+
 function(marlox_precompile target)
+    marlox_group_by_folder(${target})
     target_precompile_headers(${target} PRIVATE
         <QColor> <QDateTime> <QImage> <QPointer> <QQmlComponent> <QQuickItem> <QQuickPaintedItem> <QVector3D>
         <QDir> <QEasingCurve> <QMetaEnum> <QQmlProperty> <QQmlEngine> <QQuickWindow> <QTimer>
@@ -38,9 +58,13 @@ function(marlox_module target)
     endforeach()
 
     add_library(${target} SHARED ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # A release carries its QML compiled, for a quick launch; the other builds compile it when it loads.
+    if(NOT CMAKE_BUILD_TYPE STREQUAL Release)
+        set(compile_late NO_CACHEGEN)
+    endif()
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml
-        NO_PLUGIN NO_CACHEGEN NO_LINT DEPENDENCIES QtQuick IMPORTS ${arg_IMPORTS}
+        NO_PLUGIN ${compile_late} NO_LINT DEPENDENCIES QtQuick IMPORTS ${arg_IMPORTS}
         QML_FILES ${scenes} RESOURCES ${resources})
     marlox_precompile(${target})
 

@@ -36,7 +36,7 @@ ScoreService::Score regular(Day day, int place) {
     const char initial = "BCDGJKMNPRSTV"[chance() % 13];
     return {digits.substr(0, 3) + "55501" + digits.substr(3),
             firstNames[serial * 7 % firstNames.size()] + std::string{' ', initial, '.'},
-            std::int64_t((720000 + chance() % 180000) / (1 + 0.3 * place + 0.06 * place * place))};
+            std::int64_t((220000 + chance() % 70000) / (1 + 0.3 * place + 0.06 * place * place))};
 }
 
 struct Upload {

@@ -3,9 +3,16 @@ import Marlox
 
 // The main scene. What stands later in this file is drawn on top, and is advanced later in a frame.
 Item {
+    id: scene
+
+    // Testing mode: videos can be closed at once, and the debug controls show.
+    readonly property bool testing: false
+
     anchors.fill: parent
 
     CGameFSM {
+        id: fsm
+        _for_testing: scene.testing
         objectName: "GameFSM"
         _m_lstOfAvatar: [
             ":/assets/pictures/avatars/0.png", ":/assets/pictures/avatars/1.png",
@@ -49,4 +56,12 @@ Item {
     RunnerScene {}
 
     PageList { id: pages }
+
+    ActionButton {
+        objectName: "handleDebugScoreSubmission"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.topBar }
+        visible: scene.testing
+        text: "POST SCORE : " + fsm.debug_score_ctr * 100
+        onClicked: fsm.handleDebugScoreSubmission()
+    }
 }

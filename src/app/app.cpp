@@ -23,7 +23,17 @@ constexpr SceneFile sceneFiles[] = {
     {SceneName::Pool, "events/games/PoolScene.qml"},
 };
 
+QUrl sourceOf(const SceneFile& scene) {
+    return {QStringLiteral("qrc:/qt/qml/Marlox/") + scene.file};
+}
+
 } // namespace
+
+App::Qml::Qml() {
+    addImportPath("qrc:/qt/qml");
+    // The main scene's types load on another thread while the phone starts its graphics driver.
+    new QQmlComponent(this, sourceOf(sceneFiles[0]), QQmlComponent::Asynchronous, this);
+}
 
 void App::prepareProcess(bool useDisplay) {
     // A peer that hangs up, or a file-size limit, is an error for the call that meets it and not the end.
@@ -43,6 +53,6 @@ App::App(const Settings& settings) : phone_(settings.phone, qml_), scenes_(qml_,
     Settings::setCurrent(settings);
     Random::seed(settings.seed.value_or(QRandomGenerator::system()->generate64()));
     for (const SceneFile& scene : sceneFiles)
-        scenes_.declare(scene.name, QUrl(QStringLiteral("qrc:/qt/qml/Marlox/") + scene.file));
+        scenes_.declare(scene.name, sourceOf(scene));
     scenes_.loadMain(SceneName::Main);
 }

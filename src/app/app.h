@@ -25,7 +25,7 @@ public:
 
 private:
     struct Qml : QQmlEngine {
-        Qml() { addImportPath("qrc:/qt/qml"); }
+        Qml();
     };
 
     Loop loop_;

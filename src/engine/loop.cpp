@@ -3,22 +3,22 @@
 #include <algorithm>
 
 namespace {
-Loop* current = nullptr;
+Loop* theLoop = nullptr;
 }
 
 Loop::Loop() {
-    Q_ASSERT(!current);
-    current = this;
+    Q_ASSERT(!theLoop);
+    theLoop = this;
 }
 
 Loop::~Loop() {
     routines_.clear();
     collect();
-    current = nullptr;
+    theLoop = nullptr;
 }
 
 Loop& Loop::get() {
-    return *current;
+    return *theLoop;
 }
 
 // By index and up to the present end: hooks add components, and a deleted one leaves a gap.

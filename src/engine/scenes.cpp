@@ -6,11 +6,11 @@
 #include <QQmlEngine>
 
 namespace {
-Scenes* current = nullptr;
+Scenes* theScenes = nullptr;
 }
 
 Scenes::Scenes(QQmlEngine& qml, QQuickItem& screen) : qml_(qml), screen_(screen), slot_(&screen) {
-    current = this;
+    theScenes = this;
     connect(&Loop::get(), &Loop::frameEnded, this, &Scenes::serveRequests);
 }
 
@@ -21,11 +21,11 @@ Scenes::~Scenes() {
     if (slot_ != &screen_)
         qDeleteAll(slot_->childItems());
     Loop::get().collect();
-    current = nullptr;
+    theScenes = nullptr;
 }
 
 Scenes& Scenes::get() {
-    return *current;
+    return *theScenes;
 }
 
 QQuickItem* Scenes::loadMain(const QString& name) {

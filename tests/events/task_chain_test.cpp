@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* claim = "/updateDRAVReward";
 constexpr const char* scorePost = "POST /updateDRAVScore";
-constexpr const char* profileSave = "POST /savePlayerProfile";
+constexpr const char* savingTheProfile = "POST /savePlayerProfile";
 constexpr const char* reload = "/getDRAVCelebrity1";
 
 constexpr int qrTask = 301;
@@ -53,7 +53,7 @@ TEST_F(TaskChain, ClaimsTheRewardPostsTheScoreSavesTheProfileAndReloads) {
     finish(qrTask);
     step(10);
     EXPECT_EQ(services().calls(),
-              (QStringList{"GET /updateDRAVReward", scorePost, profileSave, "GET /getDRAVCelebrity1"}));
+              (QStringList{"GET /updateDRAVReward", scorePost, savingTheProfile, "GET /getDRAVCelebrity1"}));
     const LoggedRequest post = services().last(scorePost);
     EXPECT_EQ(post.fieldNames(), (QStringList{"uid", "udi", "usc"}));
     EXPECT_EQ(post.record("usc")["playerScore"].toInt(), qrScore);
@@ -64,7 +64,7 @@ TEST_F(TaskChain, ClaimsTheRewardPostsTheScoreSavesTheProfileAndReloads) {
 
 TEST_F(TaskChain, ATaskIsCreditedOnceWhicheverRequestFailsAndWhereverTheAppIsKilled) {
     const QJsonObject before = services().profile(player);
-    for (const char* request : {claim, scorePost, profileSave, reload}) {
+    for (const char* request : {claim, scorePost, savingTheProfile, reload}) {
         for (const Fault& fault :
              {Fault::refused(), Fault::cutOff().afterEffect(), Fault::hold().afterEffect()}) {
             SCOPED_TRACE(request + (" with fault " + std::to_string(fault.kind)));
@@ -99,7 +99,7 @@ TEST_F(TaskChain, ATaskIsCreditedOnceWhicheverRequestFailsAndWhereverTheAppIsKil
 }
 
 TEST_F(TaskChain, ASaveThatOnlySeemedToSucceedIsMadeGoodAtTheNextEntry) {
-    services().failOnce(profileSave, Fault::garbage());
+    services().failOnce(savingTheProfile, Fault::garbage());
     finish(qrTask);
     step(10);
     EXPECT_EQ(storedScore(), 0);
@@ -121,7 +121,7 @@ TEST_F(TaskChain, ATaskFinishedBeforeThePreviousOneIsSavedLosesNeither) {
 }
 
 TEST_F(TaskChain, LeavingForTheLobbyWaitsForTheSaveAndIsNotPulledBack) {
-    services().failOnce(profileSave, Fault::hold());
+    services().failOnce(savingTheProfile, Fault::hold());
     finish(qrTask);
     waitUntilHeld();
     CGameFSM::S_FSM->LeaveEvents();

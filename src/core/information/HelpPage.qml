@@ -17,9 +17,9 @@ CHelpPage {
         Article {
             sections: [
                 ["star", "What is a celebrity event?",
-                 "For a limited time one celebrity hosts a set of tasks. Each task you finish adds to your event score. Between events you can still play the games for practice."],
+                 "For a limited time one celebrity hosts a set of tasks. Each check-in and QR task you finish adds to your event score. Between events you can still play the games for practice."],
                 ["two_wheeler", "How do I score in the race?",
-                 "Keep your speed up, pass close to cars for near misses, and chain them into combos. Only your best run counts for a game task, so try as often as you like."],
+                 "Speed earns points and near misses earn time. Your best run of the day goes on the daily leaderboard, so try as often as you like."],
                 ["place", "How does a check-in work?",
                  "Choose a place from the check-in list and go there. When the map shows that you are inside the zone, confirm to collect your points and your reward."],
                 ["qr_code", "How does a QR task work?",
