@@ -20,8 +20,11 @@ const QStringList places{"19.0790,72.8810",
                          "90,180",
                          "0,0"};
 
-// A video or a screenshot takes as long as a hundred other actions.
-const QStringList costly{"OnVideoRewardclick", "OnTutorialClick", "shareScreenShot"};
+// A run, a video or a screenshot takes as long as a hundred other actions.
+const QStringList costly{"Playclick", "OnPlayClick", "OnRestartClicked", "OnVideoRewardclick", "shareScreenShot"};
+
+// By pure chance it would hardly ever finish a task.
+const QStringList towardsAResult{"OnTaskClick", "handleCheckIn", "succesZone", "OnScanClick", "handleSubmitOnQRGeneration"};
 
 } // namespace
 
@@ -41,7 +44,9 @@ Monkey::Monkey(const QString& layout, unsigned seed) : chance_(seed), layout_(la
                 anyOf({"540x960", "540x1200"}),
                 "--last-winner-day",
                 anyOf({"14012020", "01012100"})};
-    if (oneIn(12))
+    if (oneIn(2))
+        options_ << "--position" << places.first();
+    if (oneIn(30))
         options_ << "--sim"
                  << "";
     if (oneIn(12))
@@ -82,6 +87,7 @@ void Monkey::note(const QString& action) {
     const QStringList pages = Driver::pages();
     for (const QString& page : pages)
         ++pagesSeen_[page];
+    ++pagesSeen_[Driver::state()];
     trail_.append(
         QStringLiteral("%1 %2: %3  > %4").arg(++actions_).arg(Driver::state(), pages.join(' '), action));
     if (trail_.size() > trailLength)
@@ -101,37 +107,50 @@ void Monkey::wait(int frames) {
 void Monkey::act() {
     if (oneIn(calm_) || (services_.held() > 0 && oneIn(10)))
         changeServices();
+    else if (oneIn(6) && Driver::state() == "CELEBRITY_QRSCAN_ACTIVITY")
+        confirmTask();
+    else if (oneIn(4) && Driver::state() == "CELEBRITY_MAP_ACTIVITY")
+        command("position " + places[below(3)]);
     else if (oneIn(5))
         changeDevice();
-    else if (oneIn(10))
+    else if (oneIn(12))
         command("back");
     else
         tapAnything();
 }
 
+std::optional<int> Monkey::rank(const ControlWidget* control) {
+    const QString name = control->objectName();
+    if (!control->interactable() || (quits(control) && !oneIn(100)) || (costly.contains(name) && !oneIn(15)))
+        return std::nullopt;
+    if (towardsAResult.contains(name) && oneIn(3))
+        return below(10);
+    // The less a control has been used the likelier it is, which leads into the app's corners. The HUD is
+    // always at hand, and would lead away from everything.
+    const qsizetype weariness = taps_.value(Driver::state() + name) + 5;
+    return 10 + below(weariness * (pageOf(control) == UIPage::MAIN_HUD_PAGE ? 60 : 10));
+}
+
 void Monkey::tapAnything() {
     QQuickItem* canvas = driver_->app().window().canvas();
     rebuildLayout(canvas);
-    // The less a control has been used the likelier it is, which leads into the app's corners.
-    const QString state = Driver::state();
-    std::vector<std::pair<int, ControlWidget*>> order;
+    std::multimap<int, ControlWidget*> order;
     for (ControlWidget* control : ScreenReader::visibleControls(canvas)) {
-        if (control->interactable() && oneIn(quits(control)                           ? 100
-                                             : costly.contains(control->objectName()) ? 15
-                                                                                      : 1))
-            order.emplace_back(below(qsizetype(10) * (taps_.value(state + control->objectName()) + 5)),
-                               control);
+        if (const std::optional<int> place = rank(control))
+            order.emplace(*place, control);
     }
-    std::ranges::stable_sort(order, {}, [](const auto& entry) { return entry.first; });
-    for (const auto& [rank, control] : order) {
-        const QString key = state + control->objectName();
-        if (operate(control, !oneIn(6))) {
-            ++taps_[key];
-            return;
-        }
+    const QString state = Driver::state();
+    for (const auto& [place, control] : order) {
+        const QString name = control->objectName();
+        if (!operate(control, !oneIn(6)))
+            continue;
+        ++taps_[state + name];
+        if (towardsAResult.contains(name) && oneIn(2))
+            wait(20);
+        return;
     }
     changeDevice();
-    wait(10);
+    wait(12);
 }
 
 /// False when a finger cannot reach the control.
@@ -187,14 +206,16 @@ void Monkey::changeDevice() {
     }
 }
 
+void Monkey::confirmTask() {
+    const int task = 301 + below(3);
+    note(QStringLiteral("a promoter confirms %1").arg(task));
+    services_.confirm(player, task);
+}
+
 void Monkey::changeServices() {
     if (services_.held() > 0) {
         note("the held replies arrive");
         services_.release();
-    } else if (oneIn(5)) {
-        const int task = 301 + below(3);
-        note(QStringLiteral("a promoter confirms %1").arg(task));
-        services_.confirm(player, task);
     } else if (oneIn(4)) {
         warpReply();
     } else if (oneIn(40)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shell/ui_page.h"
 #include "driver/driver.h"
 #include "support/test_services.h"
 
@@ -19,7 +20,7 @@ public:
     int actions() const { return actions_; }
     /// The options of the launch, and the last things done.
     QString trail() const;
-    /// How often it acted with each page on the screen.
+    /// How often it acted in each state, and with each page on the screen.
     const QMap<QString, int>& pagesSeen() const { return pagesSeen_; }
 
 private:
@@ -34,10 +35,13 @@ private:
     void wait(int frames);
 
     void act();
+    /// The lowest that a finger can reach is tapped; none leaves the control alone this time.
+    std::optional<int> rank(const ControlWidget* control);
     void tapAnything();
     bool operate(ControlWidget* control, bool sensibly);
     QString textFor(const QString& field, bool sensibly);
     void changeDevice();
+    void confirmTask();
     void changeServices();
     void warpReply();
     void healServices();
@@ -46,6 +50,7 @@ private:
     void checkWayHome();
     bool findWayHome();
     bool isHome();
+    static std::optional<UIPage::EUIPageId> pageOf(const QQuickItem* item);
     static bool quits(const ControlWidget* control);
 
     std::mt19937 chance_;

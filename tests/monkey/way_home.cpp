@@ -12,18 +12,22 @@ constexpr int mostMoves = 300;
 
 bool leadsOutOfTheApp() {
     const auto* dialog = UIManager::S_UIManager->GetPagebyID<CNoInternetPage>(UIPage::NO_INTERNET_PAGE);
-    return Driver::state() == "FORCE_UPDATE" || (dialog->Active && dialog->atAttemptLimit());
+    return Driver::pages().contains("FORCE_UPDATE_PAGE") || (dialog->Active && dialog->atAttemptLimit());
 }
 
 } // namespace
 
+std::optional<UIPage::EUIPageId> Monkey::pageOf(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (const auto* page = qobject_cast<const UIPage*>(item))
+            return page->m_PageId;
+    }
+    return std::nullopt;
+}
+
 bool Monkey::quits(const ControlWidget* control) {
-    const QQuickItem* above = control;
-    while (above && !qobject_cast<const UIPage*>(above))
-        above = above->parentItem();
-    const auto* page = qobject_cast<const UIPage*>(above);
-    return page && ((page->m_PageId == UIPage::EXIT_PAGE && control->objectName() == "OnYesClick") ||
-                    (page->m_PageId == UIPage::NO_INTERNET_PAGE && control->objectName() == "OnoKClick"));
+    return (control->objectName() == "OnYesClick" && pageOf(control) == UIPage::EXIT_PAGE) ||
+           (control->objectName() == "OnoKClick" && pageOf(control) == UIPage::NO_INTERNET_PAGE);
 }
 
 void Monkey::checkWayHome() {
