@@ -21,14 +21,16 @@ const QStringList places{"19.0790,72.8810",
                          "0,0"};
 
 // A run, a video or a screenshot takes as long as a hundred other actions.
-const QStringList costly{"Playclick", "OnPlayClick", "OnRestartClicked", "OnVideoRewardclick", "shareScreenShot"};
+const QStringList costly{"Playclick",          "OnPlayClick",     "OnRestartClicked",
+                         "OnVideoRewardclick", "OnTutorialClick", "shareScreenShot"};
 
 // By pure chance it would hardly ever finish a task.
-const QStringList towardsAResult{"OnTaskClick", "handleCheckIn", "succesZone", "OnScanClick", "handleSubmitOnQRGeneration"};
+const QStringList towardsAResult{"OnTaskClick", "handleCheckIn", "succesZone", "OnScanClick",
+                                 "handleSubmitOnQRGeneration"};
 
 } // namespace
 
-Monkey::Monkey(const QString& layout, unsigned seed) : chance_(seed), layout_(layout) {
+Monkey::Monkey(const QString& layout, unsigned seed) : chance_(seed) {
     calm_ = 25 << below(4);
     options_ = {"--layout",
                 layout,
@@ -121,7 +123,7 @@ void Monkey::act() {
 
 std::optional<int> Monkey::rank(const ControlWidget* control) {
     const QString name = control->objectName();
-    if (!control->interactable() || (quits(control) && !oneIn(100)) || (costly.contains(name) && !oneIn(15)))
+    if (!control->interactable() || (quits(control) && !oneIn(100)) || (costly.contains(name) && !oneIn(25)))
         return std::nullopt;
     if (towardsAResult.contains(name) && oneIn(3))
         return below(10);

@@ -54,7 +54,6 @@ private:
     static bool quits(const ControlWidget* control);
 
     std::mt19937 chance_;
-    QString layout_;
     QStringList options_;
     /// One action in this many changes what the services do.
     int calm_;

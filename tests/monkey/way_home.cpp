@@ -37,10 +37,8 @@ void Monkey::checkWayHome() {
     healServices();
     if (leadsOutOfTheApp() || findWayHome())
         return;
-    if (layout_ == "current")
-        throw std::runtime_error("no way to the lobby or the hub from " +
-                                 QJsonDocument(driver_->look()).toJson(QJsonDocument::Compact).toStdString());
-    launch();
+    throw std::runtime_error("no way to the lobby or the hub from " +
+                             QJsonDocument(driver_->look()).toJson(QJsonDocument::Compact).toStdString());
 }
 
 /// At the lobby or the hub with nothing over it, and with its clock running.
@@ -48,10 +46,12 @@ bool Monkey::isHome() {
     const QString state = Driver::state();
     if (state != "MAIN_MENU" && state != "CELEBRITY_ACTIVITY")
         return false;
-    const QString proof = state == "MAIN_MENU" ? "Playclick" : "LeaveEvents";
-    return Time::timeScale() > 0 && std::ranges::any_of(driver_->controls(), [&](const auto* control) {
-               return control->objectName() == proof && control->interactable();
-           });
+    const auto isProof = [&](const ControlWidget* control) {
+        return control->interactable() &&
+               (state == "MAIN_MENU" ? control->objectName() == "Playclick"
+                                     : pageOf(control) == UIPage::CELEBRITY_ACTIVITY_PAGE);
+    };
+    return Time::timeScale() > 0 && std::ranges::any_of(driver_->controls(), isProof);
 }
 
 /// Tries on each screen whatever it has tried least there, as a patient user would.
@@ -68,10 +68,10 @@ bool Monkey::findWayHome() {
         ControlWidget* best = nullptr;
         int least = tried.value(screen) * 8 + below(8);
         for (ControlWidget* control : driver_->controls()) {
-            const int rank = tried.value(screen + control->objectName()) * 8 + below(8);
-            if (control->interactable() && !quits(control) && rank < least) {
+            const int place = tried.value(screen + control->objectName()) * 8 + below(8);
+            if (control->interactable() && !quits(control) && place < least) {
                 best = control;
-                least = rank;
+                least = place;
             }
         }
         ++tried[best ? screen + best->objectName() : screen];
