@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         QObject::connect(&app.phone(), &SimulatedPhone::linkOpened, &QDesktopServices::openUrl);
         app.mixer().openSpeakers();
         const FramePacer pacer(app.window());
+        app.window().setTitle("Marlox Racing");
         app.window().show();
         return QGuiApplication::exec();
     });

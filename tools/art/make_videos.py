@@ -87,7 +87,8 @@ def film(name, *scenes):
         sound.flush()
         subprocess.run(["ffmpeg", "-y", "-v", "error", "-f", "image2pipe", "-framerate", str(FPS), "-i", "-",
                         "-f", "s16le", "-ar", str(RATE), "-i", sound.name, "-c:v", "libvpx-vp9", "-crf", "42", "-b:v", "0",
-                        "-cpu-used", "5", "-pix_fmt", "yuv420p", "-c:a", "libopus", "-b:a", "40k", "-fflags", "+bitexact",
+                        "-cpu-used", "5", "-pix_fmt", "yuv420p", "-colorspace", "smpte170m", "-color_primaries", "smpte170m",
+                        "-color_trc", "smpte170m", "-color_range", "tv", "-c:a", "libopus", "-b:a", "40k", "-fflags", "+bitexact",
                         target], input=frames, check=True)
 
 

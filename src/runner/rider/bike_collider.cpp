@@ -43,6 +43,10 @@ void BikeColliderScript::sweepCars(float fromX, float toX) const {
         if (!car.onRoad())
             continue;
         const QVector3D from = std::exchange(car.sweptFrom, car.position);
+        // Nearly all the traffic is far ahead or behind.
+        const float reach = car.model->length() + Road::bikeLength;
+        if (std::min(from.z(), car.position.z()) > reach || std::max(from.z(), car.position.z()) < -reach)
+            continue;
         const SweptBox box{{car.model->width(), car.model->length()},
                            {from.x(), from.z()},
                            {car.position.x(), car.position.z()}};
