@@ -63,6 +63,17 @@ protected:
 
 } // namespace
 
+TEST_F(Tasks, InTheEditorSubmitAsksNobodyAndBackLiftsItsCover) {
+    reachHub({"--editor"});
+    openCode();
+    tap("handleSubmitOnQRGeneration");
+    step(10);
+    EXPECT_TRUE(showing("INGAME_LOADING_PAGE"));
+    back();
+    EXPECT_THAT(controls(), Contains("handleBackOnQRGeneration"));
+    EXPECT_EQ(services().count("/updateDRAVScanTasks"), 0);
+}
+
 TEST_F(Tasks, AConfirmedCodePaysOnceAndStaysDone) {
     reachHub();
     openCode();
