@@ -78,6 +78,7 @@ public:
     Q_INVOKABLE void OnNewLeaderboardClick() { selectTab(Leaderboard); }
     Q_INVOKABLE void OnTaskClick();
     Q_INVOKABLE void OnTaskcloseClick();
+    // NOLINTNEXTLINE(bugprone-virtual-near-miss): this opens the drawer; OnLeaderboardClick is the tab.
     Q_INVOKABLE void OnLeaderBoardClick();
     Q_INVOKABLE void OnLeaderBoardcloseClick();
 

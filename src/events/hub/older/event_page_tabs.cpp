@@ -110,7 +110,7 @@ void CCelebrityActivityPage::OnLeaderBoardcloseClick() {
     boardDrawer->paint(Celb_refcolor, Qt::white);
 }
 
-void CCelebrityActivityPage::OnLeaderBoardClick() {
+void CCelebrityActivityPage::OnLeaderBoardClick() { // NOLINT(bugprone-virtual-near-miss)
     if (!Taskclick)
         OnTaskClick();
     lockDrawers(true);
