@@ -63,13 +63,11 @@ protected:
 
 } // namespace
 
-TEST_F(Tasks, InTheEditorSubmitAsksNobodyAndBackLiftsItsCover) {
+TEST_F(Tasks, InTheEditorSubmitAsksNobodyAndLeavesNoCover) {
     reachHub({"--editor"});
     openCode();
     tap("handleSubmitOnQRGeneration");
     step(10);
-    EXPECT_TRUE(showing("INGAME_LOADING_PAGE"));
-    back();
     EXPECT_THAT(controls(), Contains("handleBackOnQRGeneration"));
     EXPECT_EQ(services().count("/updateDRAVScanTasks"), 0);
 }

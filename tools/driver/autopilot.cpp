@@ -39,6 +39,10 @@ float arrival(const Runner_SceneManager& run, const Runner_Car& car, float offse
     return (far / Runner_Car::farOncomingSpeed + (z - far) / run.opponentCarSpeedWithMe) / speed;
 }
 
+size_t slot(int at, int place) {
+    return size_t(at) * cells + size_t(place);
+}
+
 } // namespace
 
 Autopilot::~Autopilot() {
@@ -85,7 +89,7 @@ void Autopilot::steer() {
 
 void Autopilot::weighTraffic() {
     const Runner_SceneManager& run = *Runner_SceneManager::get;
-    cost_.assign(size_t(moments * cells), 0);
+    cost_.assign(size_t(moments) * cells, 0);
     nextVehicleIn_ = moments * moment;
     for (const Runner_Car& car : run.carsList) {
         const float halfLength = (car.model->length() + Road::bikeLength) / 2;
@@ -102,9 +106,9 @@ void Autopilot::weighTraffic() {
             const float gap = std::abs(placeOf(place) - car.position.x()) - halfWidth;
             const float tooClose = style_.margin - gap;
             for (int at = std::max(0, first - 1); tooClose > 0 && at <= last; ++at)
-                cost_[size_t(at * cells + place)] += gap < 0.1F ? 1000 * tooClose : 30 * tooClose;
+                cost_[slot(at, place)] += gap < 0.1F ? 1000 * tooClose : 30 * tooClose;
             if (tooClose <= 0 && gap < Road::nearMissReach - 0.3F && first >= 0 && first < moments)
-                cost_[size_t(first * cells + place)] -= style_.appetite;
+                cost_[slot(first, place)] -= style_.appetite;
         }
     }
 }
@@ -113,7 +117,7 @@ void Autopilot::weighTraffic() {
 void Autopilot::plan() {
     weighTraffic();
     const auto bestStep = [this](int at, int place) {
-        const float* next = &cost_[size_t((at + 1) * cells)];
+        const float* next = &cost_[slot(at + 1, 0)];
         std::pair best{next[place], place};
         for (int to = std::max(0, place - widestStep); to <= std::min(cells - 1, place + widestStep); ++to) {
             const float cost = next[to] + steeringCost * float((to - place) * (to - place));
@@ -124,7 +128,7 @@ void Autopilot::plan() {
     };
     for (int at = moments - 2; at > 0; --at) {
         for (int place = 0; place < cells; ++place)
-            cost_[size_t(at * cells + place)] += bestStep(at, place).first;
+            cost_[slot(at, place)] += bestStep(at, place).first;
     }
     int place = cellOf(Runner_SceneManager::get->playerRef.position.x() - stray_);
     for (int at = 0; at < lookAhead; ++at)

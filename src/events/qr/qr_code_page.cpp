@@ -38,9 +38,10 @@ void CGenerateQRCodePage::ExitAnimationOver() {
 void CGenerateQRCodePage::handleSubmitOnQRGeneration() {
     if (!store().CurrentSelectedTask || m_UIManager->isShowingPage(INGAME_LOADING_PAGE))
         return;
-    m_UIManager->ShowPage(INGAME_LOADING_PAGE);
+    // The editor asks nobody, so no answer would lift a cover.
     if (Device::get().info().isEditor)
         return;
+    m_UIManager->ShowPage(INGAME_LOADING_PAGE);
     CAnalyticManager::ScreenButtonClick(CAnalyticManager::QR_CODE_GENERATE_PAGE, "submit_click");
     CAnalyticManager::ScreenVisit(CAnalyticManager::INGAME_LOADING_PAGE,
                                   CAnalyticManager::QR_CODE_GENERATE_PAGE);

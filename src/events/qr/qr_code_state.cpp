@@ -10,7 +10,6 @@
 #include "events/result/task_result_page.h"
 #include "events/scanner/qr_scanner.h"
 #include "events/store/celebrity_manager.h"
-#include "platform/device.h"
 
 CQRCodeActivity& CQRCodeActivity::get() {
     return *static_cast<CQRCodeActivity*>(CGameFSM::GetStateByStateEvents(CELEBRITY_QRSCAN_ACTIVITY));
@@ -44,12 +43,8 @@ void CQRCodeActivity::OnExit() {
 
 void CQRCodeActivity::OnBackKey() {
     qrCodeScript& scanner = *logicScript::instance->qrObj;
-    if (m_UIManager->isShowingPage(UIPage::INGAME_LOADING_PAGE)) {
-        // In the editor Submit sends no request, so nothing else would lift its cover.
-        if (Device::get().info().isEditor && m_UIManager->isShowingPage(UIPage::Generate_QR_Code_Page))
-            m_UIManager->HidePage(UIPage::INGAME_LOADING_PAGE);
+    if (m_UIManager->isShowingPage(UIPage::INGAME_LOADING_PAGE))
         return;
-    }
     if (m_UIManager->isShowingPage(UIPage::FEEDBACK_PAGE))
         activityFeedbackScript::get().OnOkClick();
     else if (m_UIManager->isShowingPage(UIPage::CAMERA_PERMISSION_PAGE))

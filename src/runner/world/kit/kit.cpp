@@ -189,8 +189,9 @@ void Kit::ground(Slab area, Finish finish) {
                         : finish == Finish::Footpath ? Layer::Solid
                                                      : Layer::Road;
     for (int cell = 0; cell < columns * rows; ++cell) {
-        const Point corner(area.left + width * float(cell % columns), area.y,
-                           area.back + length * float(cell / columns));
+        const int row = cell / columns;
+        const int column = cell % columns;
+        const Point corner(area.left + width * float(column), area.y, area.back + length * float(row));
         quad(layer, corner, {width, 0, 0}, {0, 0, length}, {0, 1, 0},
              {corner.x(), corner.z() + length, width, -length}, {0xffffff, finish});
     }

@@ -55,7 +55,8 @@ void hill(Kit& kit) {
     QVector3D grid[rows + 1][columns + 1];
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
-            const auto x = float(column - columns / 2) * 22;
+            const int fromMiddle = column - columns / 2;
+            const auto x = float(fromMiddle) * 22;
             const float ridge = 8 + 76 * std::exp(-x * x / 9000);
             const bool overPortal = std::abs(x) < 23;
             const float rise = std::sin(float(row) * 0.36F) * kit.between(0.8F, 1.15F);
