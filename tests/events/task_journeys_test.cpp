@@ -63,15 +63,6 @@ protected:
 
 } // namespace
 
-TEST_F(Tasks, InTheEditorSubmitAsksNobodyAndLeavesNoCover) {
-    reachHub({"--editor"});
-    openCode();
-    tap("handleSubmitOnQRGeneration");
-    step(10);
-    EXPECT_THAT(controls(), Contains("handleBackOnQRGeneration"));
-    EXPECT_EQ(services().count("/updateDRAVScanTasks"), 0);
-}
-
 TEST_F(Tasks, AConfirmedCodePaysOnceAndStaysDone) {
     reachHub();
     openCode();
@@ -319,7 +310,7 @@ TEST_F(Tasks, InTheEditorAFarPlaceCountsAsReachedAndSubmitSendsNothing) {
     openCode();
     tap("handleSubmitOnQRGeneration");
     step(10);
-    EXPECT_TRUE(showing("INGAME_LOADING_PAGE"));
+    EXPECT_THAT(controls(), Contains("handleBackOnQRGeneration"));
     EXPECT_EQ(services().count("/updateDRAVScanTasks"), 0);
 }
 
