@@ -1,6 +1,7 @@
 #include "ride.h"
 
 #include "runner/road/level_manager.h"
+#include "runner/sound/sound_script.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ TEST_F(Ride, TheRoadNeverHasAGapAndParkedCarsStayParked) {
         ASSERT_GE(road.roadAhead(), Road::sightLimit - 20) << "frame " << frame;
     }
     EXPECT_GE(tunnelChanges, 4);
+    runner().SetSeaLinkOn(true);
+    EXPECT_TRUE(runner().soundScriptRef->seaLinkSound->isPlaying());
     for (const Runner_Car& car : runner().carsList)
         EXPECT_EQ(car.position, Runner_Car::parkingSpot);
 }

@@ -159,6 +159,11 @@ void Runner_SceneManager::SetTunnelOn(bool on) {
     soundScriptRef->SetSoundZone(on ? "Mountain" : "Generic");
 }
 
+void Runner_SceneManager::SetSeaLinkOn(bool on) {
+    seaLinkOn = on;
+    soundScriptRef->PlaySealinkSound();
+}
+
 void Runner_SceneManager::startCountdown() {
     m_GameHUD->setVisible(true);
     resumeCountdown_ = {};

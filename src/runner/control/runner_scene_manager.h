@@ -101,6 +101,8 @@ public:
     void SetPlayerCollided(bool collided);
     void SetGlassCrackObj(bool shown) const { glassImageObj->setVisible(shown); }
     void SetTunnelOn(bool on);
+    /// Plays the sea link's sound.
+    void SetSeaLinkOn(bool on);
     void OnApplicationResumeRunner();
     bool legacyMode() const { return curGamePlayType == LegacyTimer; }
     /// The world moves.
@@ -115,6 +117,7 @@ public:
     /// The clock runs.
     bool startGameTimer = false;
     bool tunnelOn = false;
+    bool seaLinkOn = false;
     float totalDistanceCovered = 0;
 
     // Which controller is live, and leaving (live_controller.cpp)
