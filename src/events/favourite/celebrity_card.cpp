@@ -1,6 +1,7 @@
 #include "events/favourite/celebrity_card.h"
 
 #include "core/fsm/game_fsm.h"
+#include "core/log/colour_log.h"
 #include "platform/pref_store.h"
 
 namespace {
@@ -52,6 +53,7 @@ void CCelebrityInfo::OnFollowClick() {
 }
 
 void CCelebrityInfo::verificationSuccess() const {
+    CLog::Add("****click");
     CGameFSM& fsm = *CGameFSM::S_FSM;
     fsm.favouriteselectedID = m_favouriteCeleID;
     fsm.m_userprofile->FavID = QString::number(m_favouriteCeleID);
@@ -65,6 +67,8 @@ void CCelebrityInfo::handleAccept() const {
 }
 
 void CCelebrityInfo::PlayExitAnimation() const {
+    CLog::Add(QStringLiteral("%1 %2").arg(m_MainbarAnimator ? m_MainbarAnimator->objectName() : "no animator",
+                                          m_ExitAnimationName));
     if (m_MainbarAnimator)
         m_MainbarAnimator->play(m_ExitAnimationName);
 }

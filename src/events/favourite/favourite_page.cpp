@@ -26,6 +26,7 @@ void CFavouriteCelebrityUIPage::Make_element() {
         Celblist[i]->setVisible(i < groups.size() || groups.isEmpty());
         Celblist[i]->playEntry(float(i) * cardStagger);
     }
+    CLog::Add(QStringLiteral("%1 celebrities on %2 cards").arg(groups.size()).arg(Celblist.size()));
 }
 
 void CFavouriteCelebrityUIPage::OnCelebritySelected() {

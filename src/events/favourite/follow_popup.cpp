@@ -1,9 +1,11 @@
 #include "events/favourite/follow_popup.h"
 
 #include "core/fsm/game_fsm.h"
+#include "core/log/colour_log.h"
 #include "core/shell/ui_manager.h"
 #include "engine/scene_object.h"
 #include "events/store/celebrity_manager.h"
+#include "platform/pref_store.h"
 
 namespace {
 constexpr QColor Celb_refcolor{43, 13, 62};
@@ -11,6 +13,7 @@ constexpr float acceptSeconds = 0.2F;
 } // namespace
 
 void CFollowerConfirmationPage::Init() {
+    CLog::Add("****INSIDE");
     onfollowclick = false;
     triggeranim = false;
     acceptTimer = 0;
@@ -18,8 +21,11 @@ void CFollowerConfirmationPage::Init() {
     for (const DisplayGroupPtr& group :
          std::as_const(m_GameFSM->m_CelebrityManager->m_CelebrityData->m_lstofCelebrityVideoUrls)) {
         if (group->ID == m_GameFSM->currselectedID) {
+            CLog::Add("****INSIDE " + group->Name);
             m_celebrity_name->setText(group->Name);
             m_celebrity_image->setTexture(group->m_textureIcon);
+        } else {
+            CLog::Add("no_celb_avalaible " + QString::number(m_GameFSM->currselectedID));
         }
     }
     if (m_GameFSM->Allcolorchange) {
@@ -54,6 +60,7 @@ void CFollowerConfirmationPage::OnGameUpdate(float dt) {
 }
 
 void CFollowerConfirmationPage::verificationSuccess() const {
+    CLog::Add("alredyfollowoing " + QString::number(PrefStore::GetInt("alredyfollowoing")));
     m_GameFSM->m_CelebrityManager->setCurrentCelebrity(m_GameFSM->currselectedID);
     m_GameFSM->UserClickOnFollow();
 }

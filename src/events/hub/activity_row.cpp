@@ -3,6 +3,7 @@
 #include "backend/analytics/analytic_manager.h"
 #include "core/fsm/game_fsm.h"
 #include "core/hud/hud_page.h"
+#include "core/log/colour_log.h"
 #include "events/store/celebrity_manager.h"
 
 namespace {
@@ -37,9 +38,11 @@ void CActivity::OnTaskClick() {
         openGames();
         break;
     case Checkin:
+        CLog::Add("map");
         openList(CGameState::MAP_LIST_STATE, Analytics::MAP_LIST_PAGE, CGameFSM::loadMapList);
         break;
     case QR:
+        CLog::Add("Scan QR Code");
         openList(CGameState::QR_LIST_STATE, Analytics::QR_LIST_PAGE, CGameFSM::loadQRList);
         break;
     }
@@ -55,6 +58,7 @@ void CActivity::openGames() const {
     } else if (fsm.hasSetStartLocation() || CGameFSM::hasAllLocationPermissions()) {
         fsm.ChangeToGameselection();
     } else {
+        CLog::Add("Play Game 2 " + QString::number(TaskID));
         askForLocation(CGameFSM::loadGamePage);
     }
 }

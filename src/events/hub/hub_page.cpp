@@ -43,8 +43,10 @@ void CCelebrityActivityUIPage::Tochecktasklive_status() {
     const QList<TaskPtr> tasks = selectedTasks(*m_GameFSM);
     m_GameFSM->ListofTaskID.clear();
     for (const TaskPtr& task : tasks) {
-        if (task->isGame())
-            m_GameFSM->ListofTaskID.append(task->taskID);
+        if (!task->isGame())
+            continue;
+        m_GameFSM->ListofTaskID.append(task->taskID);
+        CLog::Add("play_count" + QString::number(m_GameFSM->ListofTaskID.size()));
     }
     game_count = int(m_GameFSM->ListofTaskID.size());
     if (game_count == 0) {

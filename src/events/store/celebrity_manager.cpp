@@ -54,6 +54,7 @@ void CCelebrityManager::setCurrentCelebrityTask(int celebrityID) {
     }
     const QList<TaskPtr> tasks = tasksOf(celebrityID);
     m_currentCelebrityQRTask = only(tasks, &CTask::isQR);
+    CLog::Add("~~~ ADDING LOCATIONS !!!!!! ~~~~~~ " + QString::number(celebrityID));
     m_currentCelebrityLocationTask = only(tasks, &CTask::isCheckin);
     m_currentCelebrityGameTask = only(tasks, [](const CTask& task) { return task.taskScore > 0; });
 }
