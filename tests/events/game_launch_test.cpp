@@ -1,6 +1,8 @@
 #include "core/fsm/game_fsm.h"
+#include "core/shell/ui_manager.h"
 #include "engine/scenes.h"
 #include "events/games/game_physics.h"
+#include "events/games/game_selection_page.h"
 #include "events/store/celebrity_manager.h"
 #include "support/event_journey.h"
 
@@ -41,6 +43,16 @@ TEST_F(TaskGames, ThePoolSceneLeadsBackAndTakesItsPhysicsWithIt) {
     EXPECT_EQ(state(), "GAME_SELECTION_STATE");
     EXPECT_FALSE(landscape());
     EXPECT_EQ(Time::physics(), GamePhysics::runner);
+}
+
+TEST_F(TaskGames, TheDirectHandOverLoadsTheRunnerBehindNoEventScreen) {
+    reachHub();
+    openSelection();
+    UIManager::S_UIManager->GetPagebyID<CGameSelectionUIPage>(UIPage::GAME_SELECTION_UI_PAGE)
+        ->fordirectexit();
+    waitUntil([] { return Scenes::get().isLoaded("1. Classic Runner"); }, "the runner's scene");
+    EXPECT_EQ(state(), "CELEBRITY_GAME_ACTIVITY");
+    EXPECT_THAT(pages(), testing::IsEmpty());
 }
 
 TEST_F(TaskGames, BackDuringTheLaunchCallsItOff) {

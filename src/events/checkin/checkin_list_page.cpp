@@ -3,6 +3,7 @@
 #include "backend/network/network_manager.h"
 #include "core/fsm/game_fsm.h"
 #include "core/hud/hud_page.h"
+#include "core/log/colour_log.h"
 #include "core/shell/ui_manager.h"
 #include "engine/scene_object.h"
 #include "events/store/celebrity_manager.h"
@@ -74,6 +75,7 @@ void preCheckinScript::handleCheckIn(int id) {
 }
 
 void preCheckinScript::handleMe() const {
+    CLog::Add("handleMe Called.....");
     m_GameFSM->LoadMapScene();
 }
 

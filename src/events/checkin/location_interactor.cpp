@@ -36,7 +36,7 @@ void locationInteractor::Awake() {
     }
     const TaskPlace place = TaskPlace::parse(task->taskLocation);
     destination_ = {float(place.latitude), float(place.longitude)};
-    nerestDestNameText->setText(task->taskDescription);
+    setNearestDestNameText(task->taskDescription);
     GMapsObj->ShowMap(destination_, task->taskDescription);
 }
 

@@ -32,6 +32,7 @@ public:
     Q_INVOKABLE void backclick();
     /// For the HUD's router, which then changes the state.
     void handleGoToMainScene();
+    void setNearestDestNameText(const QString& text) const { nerestDestNameText->setText(text); }
 
     MapTypes curMapType = MapTypes::GoogleMaps;
     double curLatitude = 0;

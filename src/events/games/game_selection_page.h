@@ -11,6 +11,8 @@ public:
     CGameSelectionUIPage() : GameCardsPage(CAnalyticManager::GAME_SELECTION_PAGE) {}
 
     void EntryAnimationOver() override;
+    /// Loads the chosen game at once, without the launch's wait and clip.
+    void fordirectexit() { handOver(); }
 
 protected:
     void TransitionLogic() override;

@@ -3,6 +3,7 @@
 #include "core/fsm/game_fsm.h"
 #include "core/hud/hud_page.h"
 #include "core/shell/ui_manager.h"
+#include "engine/input.h"
 #include "engine/scene_object.h"
 #include "events/games/game_physics.h"
 #include "events/store/celebrity_manager.h"
@@ -107,6 +108,11 @@ void MiniGamePage::hide() {
     CMainHUDUIPage::get().showMenuButton();
     // In the game selection state the router turns this into the page's exit code.
     CMainHUDUIPage::get().OnHomeClick();
+}
+
+void MiniGamePage::Fordeviceback() {
+    if (Input::backPressed())
+        hide();
 }
 
 #include "moc_mini_game_page.cpp"

@@ -20,6 +20,8 @@ public:
     Q_INVOKABLE void InitPoolScene() { launch(true); }
     /// Back to the event hub.
     Q_INVOKABLE void hide();
+    /// Closes the page when the back key was pressed in this frame.
+    void Fordeviceback();
 
     void Init() override;
     void DeInit() override;
@@ -39,6 +41,8 @@ protected:
     virtual float launchDelay() const { return 0; }
     static void turnToLandscape();
     void leaveForGame();
+    /// Hides the event screens and the HUD, and loads the chosen game.
+    void handOver();
 
     void OnGameUpdate(float dt) override;
 
@@ -48,7 +52,6 @@ private:
     static QList<MiniGamePage*> all();
     void launch(bool pool);
     void cancelLaunch();
-    void handOver();
 
     CAnalyticManager::pageIds cancelledAs_;
     bool triggeranim = false;
