@@ -100,25 +100,38 @@ TEST_F(Ride, PausingLeavesTheTutorialAlone) {
 }
 
 TEST_F(Ride, AfterGoingHomeTheRunIsSilentAndUnseen) {
-    start();
-    clock() = 20;
-    crash();
-    back();
-    waitForPage("MAIN_MENU_PAGE");
-    frames(8 * second);
-    EXPECT_FALSE(runner().soundScriptRef->timerRunOut->isPlaying());
-    EXPECT_FALSE(runner().DangerEndgameObj->isVisible());
-    EXPECT_TRUE(CGameFSM::S_FSM->m_commonBG->isVisible());
-    run("pause");
-    EXPECT_EQ(Time::timeScale(), 1);
-    run("resume");
-    frames(second);
-    EXPECT_FALSE(runner().init321AnimObj->isVisible());
+    for (const char* mode : {"touch", "legacy"}) {
+        SCOPED_TRACE(mode);
+        start({"--play-mode", mode});
+        clock() = 20;
+        crash();
+        // A finger still down on the way home, and taps in the lobby, boost nothing.
+        run("hold on");
+        frames(2);
+        back();
+        waitForPage("MAIN_MENU_PAGE");
+        run("hold off");
+        frames(2);
+        run("hold on");
+        frames(8 * second);
+        EXPECT_FALSE(runner().soundScriptRef->timerRunOut->isPlaying());
+        EXPECT_EQ(runner().soundScriptRef->engineSound->engineCurrentRPM, 0);
+        EXPECT_FALSE(SharedRunState::boostStatus);
+        EXPECT_FALSE(runner().DangerEndgameObj->isVisible());
+        EXPECT_TRUE(CGameFSM::S_FSM->m_commonBG->isVisible());
+        run("hold off");
+        run("pause");
+        EXPECT_EQ(Time::timeScale(), 1);
+        run("resume");
+        frames(second);
+        EXPECT_FALSE(runner().init321AnimObj->isVisible());
 
-    play();
-    EXPECT_NEAR(clock(), 45, 0.1);
-    EXPECT_FALSE(SharedRunState::gameOver);
-    EXPECT_FALSE(CGameFSM::S_FSM->m_commonBG->isVisible());
+        play();
+        EXPECT_NEAR(clock(), 45, 0.1);
+        EXPECT_FALSE(SharedRunState::gameOver);
+        EXPECT_EQ(SharedRunState::bikeSpeedIncre, 0);
+        EXPECT_FALSE(CGameFSM::S_FSM->m_commonBG->isVisible());
+    }
 }
 
 TEST_F(Ride, TheLobbysRunnerRestsWhileAGameSceneIsLoaded) {
@@ -159,6 +172,11 @@ TEST_F(Ride, LeavingBeforeAGameTasksRunTakesTheCoverAwayAgain) {
     CGameFSM::curGameSceneToLoad = SceneName::Runner;
     CGameFSM::S_FSM->TransitionTo(CGameState::CELEBRITY_GAME_ACTIVITY);
     logicScript::loadTurbexScene();
+    // The start panel leaves only by its own control.
+    waitUntil([&] { return controls().contains("OnPlayButtonClick"); }, "the start panel");
+    back();
+    frames(2);
+    EXPECT_TRUE(logicScript::isScene_CurrentlyLoaded(SceneName::Runner));
     tap("OnPlayButtonClick");
     back();
     EXPECT_FALSE(logicScript::isScene_CurrentlyLoaded(SceneName::Runner));

@@ -48,6 +48,7 @@ void Runner_SceneManager::leaveRun() {
     restartDelay_ = resumeDelay_ = resumeCountdown_ = {};
     Time::setTimeScale(1);
     TouchControllerObj->onAcceleratorReleased();
+    endTouchBoost();
     hideDanger();
     soundScriptRef->silence();
     CGameFSM::S_FSM->m_commonBG->setVisible(true);

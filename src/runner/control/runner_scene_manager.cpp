@@ -204,7 +204,7 @@ void Runner_SceneManager::updateBackKey() {
         return;
     if (gameOverPanel->isVisible())
         handleHomeScreen();
-    else if (beforeRunScreenShown())
+    else if (preGameStartScreenObj && preGameStartScreenObj->isVisible())
         leaveForGameSelection();
 }
 
@@ -228,7 +228,9 @@ void Runner_SceneManager::Update() {
         UIManager::S_UIManager->HidePage(UIPage::INGAME_LOADING_PAGE);
 
     if (legacyMode()) {
-        updateTouchBoost();
+        // The lobby's taps boost nothing.
+        if (gameStarted())
+            updateTouchBoost();
     } else if (!playerCollided) {
         if (startGameTimer)
             AddScoreOnKMs();

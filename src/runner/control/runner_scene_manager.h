@@ -324,6 +324,8 @@ private:
 
     // The legacy mode
     void updateTouchBoost();
+    /// For a finger that is lifted only after the run has been left.
+    void endTouchBoost();
 
     bool touchStatus = false;
     float timer1 = 0;

@@ -44,3 +44,11 @@ void Runner_SceneManager::updateTouchBoost() {
     revolutions = ease(boostEngineStartSoundVal, boostEngineStopSoundVal, timer1);
     boostStatus = touchStatus || timer1 < 1;
 }
+
+void Runner_SceneManager::endTouchBoost() {
+    touchStatus = boostStatus = false;
+    bikeSpeedIncre = 0;
+    timer1 = 0;
+    boostLightIntensity = 0;
+    playerObj->disableSuperAnimation();
+}
