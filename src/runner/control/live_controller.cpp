@@ -5,7 +5,6 @@
 #include "core/shell/ui_manager.h"
 #include "engine/game_time.h"
 #include "platform/pref_store.h"
-#include "runner/game_over/game_over_page.h"
 #include "runner/rider/runner_player.h"
 #include "runner/sound/sound_script.h"
 #include "runner/speed/touch_controller.h"
@@ -31,7 +30,6 @@ void Runner_SceneManager::becomeLive() {
     Runner_Player::get = playerObj;
     CGameFSM::S_FSM->m_RunnerSceneManager = this;
     CGameFSM::S_FSM->gameover = gameOverPanel;
-    CGameFSM::S_FSM->gameover = qobject_cast<GameOverPage*>(gameOverPanel);
     resetAllState();
     staticGodMode = GodModeEnabled;
 }
