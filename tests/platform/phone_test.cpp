@@ -1,5 +1,6 @@
 #include "backend/analytics/analytic_manager.h"
 #include "backend/device/play_services_checker.h"
+#include "core/fsm/game_fsm.h"
 #include "support/journey.h"
 
 using namespace testing;
@@ -38,6 +39,17 @@ TEST_F(Phone, TheLocationServiceFollowsTheReceiverAndItsSwitch) {
     location.start();
     step();
     EXPECT_EQ(location.status(), Status::Failed);
+}
+
+TEST_F(Phone, TheSilentStartStartsTheLocationServiceAndPerformsNothing) {
+    launch({"--location", "ask"});
+    CGameFSM& fsm = *CGameFSM::S_FSM;
+    fsm.currentActionToDoOnLocationPermission = CGameFSM::loadQRList;
+    fsm.StartRoutine(fsm.silentOnHavingLocationPermission());
+    EXPECT_EQ(phone().location().status(), Status::Initializing);
+    step(2);
+    EXPECT_EQ(phone().location().status(), Status::Running);
+    EXPECT_EQ(state(), "SPLASHSCREEN_STATE");
 }
 
 TEST_F(Phone, TheSimDecidesTheRegion) {

@@ -185,6 +185,8 @@ public:
     void OnHavingAllLocationPermissions();
     static void enableUserLocationService();
     Routine InitGPS();
+    /// Starts the location service and waits for it, with nothing to follow.
+    Routine silentOnHavingLocationPermission();
     Q_INVOKABLE void StartGPSTracking();
     Q_INVOKABLE void setUpGPS();
     static UserCurrentLocation GetUserCurrentLocation();

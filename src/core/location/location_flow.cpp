@@ -85,6 +85,12 @@ Routine CGameFSM::InitGPS() {
         LeaveEvents();
 }
 
+Routine CGameFSM::silentOnHavingLocationPermission() {
+    service().start();
+    for (int waits = startUpWaits; waits > 0 && service().status() == Status::Initializing; --waits)
+        co_await Wait::seconds(1);
+}
+
 void CGameFSM::setUpGPS() {
     if (!hasAllLocationPermissions() || service().status() == Status::Running)
         return;
