@@ -1,5 +1,7 @@
 #include "core/fsm/game_fsm.h"
 #include "core/information/document_pages.h"
+#include "core/log/colour_log.h"
+#include "core/shell/enum_name.h"
 #include "core/shell/ui_manager.h"
 #include "events/checkin/location_interactor.h"
 #include "events/games/mini_game_page.h"
@@ -76,6 +78,7 @@ void route(CGameFSM& fsm, Exit button) {
 } // namespace
 
 void CGameFSM::OnHomeClick() {
+    CLog::Add("OnHomeClick in " + enumName(currentKey()));
     route(*this, Exit::ExitHome);
 }
 
@@ -88,6 +91,7 @@ void CGameFSM::OnLeaderBoardClick() {
 }
 
 void CGameFSM::OnHelpClick() {
+    CLog::Add("OnHelpClick in " + enumName(currentKey()));
     route(*this, Exit::ExitHelp);
 }
 
