@@ -1,11 +1,14 @@
 #include "core/fsm/game_fsm.h"
 #include "core/shell/ui_manager.h"
+#include "engine/log.h"
 #include "engine/scene_object.h"
 #include "events/hub/older/activity_tile.h"
 #include "events/store/celebrity_manager.h"
 #include "events/tasks/score_manager.h"
 #include "platform/pref_store.h"
 #include "support/event_journey.h"
+
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -36,10 +39,14 @@ using MainBar = EventJourney;
 TEST_F(OlderEventPage, ItsTilesRouteOnTheSecondFrameAndTheHudLeadsAwayAndBack) {
     reachEventPage();
     EXPECT_THAT(texts(), AllOf(Contains("Mr.Qelto"), Contains("WATCH"), Not(Contains("Scan"))));
+    QStringList log;
+    Log::redirect([&](const QString& line) { log << line; });
     tapTile(2);
     EXPECT_EQ(state(), "CELEBRITY_ACTIVITY");
     step();
+    Log::redirect({});
     EXPECT_EQ(state(), "QR_LIST_STATE");
+    EXPECT_THAT(log, Contains(HasText("[Scan QR Code]")));
     back();
     waitForPage("CELEBRITY_ACTIVITY_PAGE");
     tapTile(0);
@@ -81,6 +88,9 @@ TEST_F(OlderEventPage, ComesBackWhenAPressLeadsNowhere) {
 
 TEST_F(OlderEventPage, TheDrawersOpenAndLockForAMomentAndADoneActivityKeepsItsMultiplier) {
     reachEventPage();
+    QStringList log;
+    Log::redirect([&](const QString& line) { log << line; });
+    const auto restore = qScopeGuard([] { Log::redirect({}); });
     tap("OnTaskClick");
     EXPECT_THAT(texts(), Contains("Scan"));
     EXPECT_THAT(controls(), Not(Contains("OnTaskcloseClick")));
@@ -89,6 +99,10 @@ TEST_F(OlderEventPage, TheDrawersOpenAndLockForAMomentAndADoneActivityKeepsItsMu
     EXPECT_THAT(texts(), AllOf(Contains("No standings to show"), Not(Contains("Scan"))));
     tap("OnTaskcloseClick");
     EXPECT_THAT(controls(), Contains("Bannerclick"));
+    EXPECT_THAT(log,
+                AllOf(Contains(HasText("[taskclick]")).Times(1),
+                      Contains(HasText("[~~~>> LEADERBOARD CLICK <<~~~~ ]")),
+                      Not(Contains(HasText("[leaderboard]"))), Contains(HasText("[RESETTASK_LEADERBOARD]"))));
 
     findInScene<activityScript>(UIManager::S_UIManager).first()->makeCheckInButtonGreen();
     EXPECT_EQ(PrefStore::GetInt("CheckinDone"), 1);

@@ -36,6 +36,6 @@ class preActivityScript : public SceneComponent {
 
 public:
     Q_INVOKABLE virtual void display() { setVisible(true); }
-    Q_INVOKABLE virtual void hide() { setVisible(false); }
+    Q_INVOKABLE virtual void hide();
     Q_INVOKABLE virtual void handleMe(const QString& /*text*/) { hide(); }
 };

@@ -37,7 +37,7 @@ class CBannerInfoScript : public BannerElement {
 
 public:
     Q_INVOKABLE void OnBannerClick();
-    Q_INVOKABLE void handleAccept() const;
+    Q_INVOKABLE virtual void handleAccept() const;
 
 protected:
     /// Whether the press is answered; `named` is whether the link names a celebrity.
@@ -51,6 +51,9 @@ protected:
 class UI_HomeBanner_InfinityScrollElementScript : public CBannerInfoScript {
     Q_OBJECT
     QML_ELEMENT
+
+public:
+    void handleAccept() const override;
 
 protected:
     bool admits(bool named) const override;

@@ -3,6 +3,7 @@
 #include "core/fsm/game_fsm.h"
 #include "core/hud/bell_page.h"
 #include "core/hud/hud_page.h"
+#include "core/log/colour_log.h"
 #include "core/shell/ui_manager.h"
 #include "events/checkin/location_interactor.h"
 
@@ -19,11 +20,13 @@ void CBannerInfoscript::Bannerclick() const {
     if (fsm.currentKey() != CGameState::CELEBRITY_ACTIVITY)
         fsm.ChangeToCelebrityActivity();
 
+    const bool game = route.TypeOfTask == TaskRoute::Game;
+    CLog::Add(game ? "Play Game " + Bannerlink : route.TypeOfTask == TaskRoute::QR ? "Scan QR Code" : "map");
     const bool countedForHub =
         route.TypeOfTask == (CGameFSM::hasAllLocationPermissions() ? TaskRoute::Checkin : TaskRoute::QR);
     route.open(countedForHub ? CAnalyticManager::CELEBRITY_ACTIVITY_PAGE
                              : CAnalyticManager::NOTIFICATION_BELL_CLICK_PAGE);
-    if (route.TypeOfTask == TaskRoute::Game) {
+    if (game) {
         fsm.m_UIManager->HidePage(UIPage::CELEBRITY_ACTIVITY_PAGE);
         fsm.m_UIManager->HidePage(UIPage::MAIN_HUD_PAGE);
     } else {

@@ -1,6 +1,7 @@
 #include "events/banners/task_route.h"
 
 #include "core/fsm/game_fsm.h"
+#include "core/log/colour_log.h"
 #include "core/shell/ui_manager.h"
 #include "engine/game_time.h"
 #include "events/games/mini_game_page.h"
@@ -10,6 +11,8 @@ bool TaskRoute::readLink(const QString& link) {
     const CGameFSM& fsm = *CGameFSM::S_FSM;
     bool isNumber = false;
     const int id = link.toInt(&isNumber);
+    if (link.size() > 4)
+        CLog::Add("NO TASK");
     const TaskPtr task = isNumber && link.size() <= 4
                              ? fsm.m_CelebrityManager->getCelebrityTask(fsm.currselectedID, id)
                              : nullptr;
@@ -21,6 +24,20 @@ bool TaskRoute::readLink(const QString& link) {
     else
         TypeOfTask = task->taskQRCode.isEmpty() ? Checkin : QR;
     return true;
+}
+
+QString TaskRoute::pressLine() const {
+    switch (TypeOfTask) {
+    case Game:
+        return "Play Game";
+    case Checkin:
+        return "Load Map";
+    case QR:
+        return "Scan QR Code";
+    case None:
+        break;
+    }
+    return {};
 }
 
 void TaskRoute::open(CAnalyticManager::pageIds from) const {

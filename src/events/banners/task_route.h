@@ -13,6 +13,9 @@ struct TaskRoute {
     /// the event is live. False, and unchanged, when the link names none.
     bool readLink(const QString& link);
 
+    /// What a press on this kind of task writes to the log.
+    QString pressLine() const;
+
     /// Opens the task's list, by way of the permission page if need be, or the game's confirmation.
     void open(CAnalyticManager::pageIds from) const;
 };

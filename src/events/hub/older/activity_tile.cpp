@@ -1,5 +1,7 @@
 #include "events/hub/older/activity_tile.h"
 
+#include "core/fsm/game_fsm.h"
+#include "core/log/colour_log.h"
 #include "core/older/older_tabs.h"
 #include "core/scenes/scene_loader.h"
 #include "engine/game_time.h"
@@ -55,8 +57,11 @@ void activityScript::OnTaskClick() {
 }
 
 void activityScript::Update() {
-    if (routing_.due())
+    if (routing_.due()) {
+        if (route_.TypeOfTask == TaskRoute::Game || CGameFSM::hasAllLocationPermissions())
+            CLog::Add(route_.pressLine());
         route_.open(CAnalyticManager::CELEBRITY_ACTIVITY_PAGE);
+    }
     if (!doneWithAnims && delayTimer >= delayer) {
         doneWithAnims = true;
         changeBtns();

@@ -6,9 +6,11 @@
 #include "core/shell/ui_manager.h"
 #include "engine/scene_object.h"
 #include "events/store/celebrity_manager.h"
+#include "platform/pref_store.h"
 
 void CCelebrityActivityPage::Init() {
     ExitCodePage::Init();
+    CLog::Add(QString::number(PrefStore::GetInt("alredyfollowoing_ID")));
     Celb_refcolor = {43, 13, 62};
     tickerscrollscript->makeelements_forcelbtickertext();
     infinitescrollscript->openForPage();
@@ -81,10 +83,12 @@ activityScript* CCelebrityActivityPage::addTile(const CTask& task, TaskRoute::Ki
 
 void CCelebrityActivityPage::EntryAnimationOver() {
     m_UIManager->HidePage(NO_INPUT_PAGE);
+    CLog::Add("Play Entry Animation over");
     ExitCodePage::EntryAnimationOver();
 }
 
 void CCelebrityActivityPage::ExitAnimationOver() {
+    CLog::Add("~~~~~~  Play Exit Animation over");
     const bool staysHere = m_fromExit == ExitNone;
     m_UIManager->HidePage(CELEBRITY_ACTIVITY_PAGE);
     ExitCodePage::ExitAnimationOver();

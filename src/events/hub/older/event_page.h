@@ -95,6 +95,7 @@ private:
     void selectTab(Tab tab);
     void showSelectedTab() const;
     void Reset_parameterfortask_LB();
+    void openTaskDrawer();
     void lockDrawers(bool locked);
     void animateActivityTasks() const;
     void animateActivitytaskExit() const;

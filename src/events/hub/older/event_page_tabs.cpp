@@ -1,6 +1,7 @@
 #include "events/hub/older/event_page.h"
 
 #include "backend/game_services/play_games_script.h"
+#include "core/log/colour_log.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void CCelebrityActivityPage::lockDrawers(bool locked) {
 }
 
 void CCelebrityActivityPage::Reset_parameterfortask_LB() {
+    CLog::Add("RESETTASK_LEADERBOARD");
     Taskclick = leaderboardclick = false;
     maskimage->setColor(Celb_refcolor);
     taskDrawer->setOpen(false);
@@ -93,6 +95,11 @@ void CCelebrityActivityPage::Reset_parameterfortask_LB() {
 }
 
 void CCelebrityActivityPage::OnTaskClick() {
+    CLog::Add("taskclick");
+    openTaskDrawer();
+}
+
+void CCelebrityActivityPage::openTaskDrawer() {
     maskimage->setColor({255, 255, 255, 0});
     animateActivityTasks();
     Taskclick = true;
@@ -111,8 +118,11 @@ void CCelebrityActivityPage::OnLeaderBoardcloseClick() {
 }
 
 void CCelebrityActivityPage::OnLeaderBoardClick() { // NOLINT(bugprone-virtual-near-miss)
-    if (!Taskclick)
-        OnTaskClick();
+    CLog::Add("~~~>> LEADERBOARD CLICK <<~~~~ ");
+    if (!Taskclick) {
+        CLog::Add("leaderboard");
+        openTaskDrawer();
+    }
     lockDrawers(true);
     leaderboardclick = true;
     taskDrawer->paint(Celb_refcolor, Qt::white);
