@@ -1,5 +1,6 @@
 #include "core/fsm/game_fsm.h"
 #include "core/shell/ui_manager.h"
+#include "engine/log.h"
 #include "engine/scene_object.h"
 #include "events/banners/banner_elements.h"
 #include "events/store/celebrity_manager.h"
@@ -51,7 +52,13 @@ TEST_F(BannerPage, WalksThroughTheBannersThreeAtATimeAndThenDrawsThem) {
             links.append(banner->Bannerlink);
         return links;
     };
+    QStringList log;
+    Log::redirect([&](const QString& line) { log << line; });
     EXPECT_THAT(open(), ElementsAre("101", "201", "301"));
+    Log::redirect({});
+    const QString id = QString::number(CGameFSM::S_FSM->currselectedID);
+    EXPECT_THAT(log, AllOf(Contains(HasText("[celbbannercounter " + id + "]")),
+                           Contains(HasText("[bannercount 7]"))));
     EXPECT_THAT(open(), ElementsAre("202", "302", "203"));
     QStringList drawn;
     for (int i = 0; i < 10; ++i)

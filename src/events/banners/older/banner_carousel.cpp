@@ -1,6 +1,7 @@
 #include "events/banners/older/banner_carousel.h"
 
 #include "core/fsm/game_fsm.h"
+#include "core/log/colour_log.h"
 #include "engine/random.h"
 #include "engine/scene_object.h"
 #include "events/banners/banner_elements.h"
@@ -22,6 +23,11 @@ void BannerCarousel::open(bool afterBannerPress) {
     makeElements();
 }
 
+void BannerCarousel::log(const QString& what, qsizetype number) const {
+    if (logsBuild_)
+        CLog::Add(what + ' ' + QString::number(number));
+}
+
 QList<BannerPtr> BannerCarousel::nextPage(const QList<BannerPtr>& all) {
     maxChildren = bannercounter <= 0 ? addchild : maxChildren + addchild;
     QList<BannerPtr> page = all.mid(count, std::max(0, maxChildren - count));
@@ -33,6 +39,8 @@ QList<BannerPtr> BannerCarousel::nextPage(const QList<BannerPtr>& all) {
 void BannerCarousel::makeElements() {
     clear();
     QList<BannerPtr> shown = banners();
+    log(counterKey_, CGameFSM::S_FSM->currselectedID);
+    const qsizetype bannercount = shown.size();
     if (bannercounter < shown.size() / addchild) {
         shown = nextPage(shown);
     } else {
@@ -48,6 +56,7 @@ void BannerCarousel::makeElements() {
         ListofElements.append(element);
     }
     ssObj->setItems(ListofElements, int(ListofElements.size() - 1) / 2);
+    log("bannercount", bannercount);
     ssObj->setReady(true);
     setEmpty(ListofElements.isEmpty());
 }

@@ -17,7 +17,8 @@ class BannerCarousel : public SceneComponent {
     BOUND_PROPERTY(bool, empty, setEmpty, true)
 
 public:
-    explicit BannerCarousel(const char* counterKey) : counterKey_(counterKey) {}
+    /// `logsBuild`: each build is written to the colour log.
+    BannerCarousel(const char* counterKey, bool logsBuild) : counterKey_(counterKey), logsBuild_(logsBuild) {}
 
     /// Takes up the saved page count, and builds. With none saved the walk starts over, unless a banner of
     /// this carousel has just been used.
@@ -33,8 +34,10 @@ protected:
 
 private:
     QList<BannerPtr> nextPage(const QList<BannerPtr>& all);
+    void log(const QString& what, qsizetype number) const;
 
     const char* counterKey_;
+    bool logsBuild_;
     int bannercounter = 0;
     /// The banners that the walk has passed since the app started.
     int count = 0;
@@ -46,7 +49,7 @@ class UI_Celb_InfinityScrollScript : public BannerCarousel {
     QML_ELEMENT
 
 public:
-    UI_Celb_InfinityScrollScript() : BannerCarousel("celbbannercounter") {}
+    UI_Celb_InfinityScrollScript() : BannerCarousel("celbbannercounter", true) {}
 
     /// The set-up of a page that shows this carousel.
     void openForPage();
@@ -60,7 +63,7 @@ class UI_Home_InfinityScrollScript : public BannerCarousel {
     QML_ELEMENT
 
 public:
-    UI_Home_InfinityScrollScript() : BannerCarousel("bannercounter") {}
+    UI_Home_InfinityScrollScript() : BannerCarousel("bannercounter", false) {}
 
 protected:
     QList<BannerPtr> banners() const override;
