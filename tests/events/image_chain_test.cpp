@@ -1,5 +1,6 @@
 #include "backend/network/network_manager.h"
 #include "core/fsm/game_fsm.h"
+#include "core/shell/ui_manager.h"
 #include "events/store/celebrity_manager.h"
 #include "platform/pref_store.h"
 #include "support/event_journey.h"
@@ -22,6 +23,14 @@ protected:
         QFile file(dataPath(name));
         return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
                                               : QJsonObject();
+    }
+
+    /// Gives a record's picture a link that nothing has fetched yet, and returns that link's target.
+    static QString refetch(QString& link, QImage& field) {
+        link += "?again";
+        field = QImage();
+        const QUrl url(link);
+        return url.path() + '?' + url.query();
     }
 
     QStringList picturesRequested() {
@@ -90,6 +99,34 @@ TEST_F(ImageChain, AFailedDownloadStopsItAndAReloadTakesOverFromOneInFlight) {
     services().release();
     step(30);
     EXPECT_EQ(CGameFSM::previousKey(), CGameState::MAIN_MENU) << "the picker was entered twice";
+}
+
+// Each walk is held at a picture of the stage that it hands over to, to see the cover at that moment.
+TEST_F(ImageChain, TheSideWalksRaiseAndLiftTheLoadingCoverAsTheyHandOver) {
+    reachHub();
+    CNetworkManager& client = *CNetworkManager::NetworkManager;
+    const CelebrityPtr celebrity = store().CurrentSelectedCelebrity;
+    ASSERT_TRUE(celebrity);
+    const auto task = std::ranges::find_if(celebrity->m_celebrityActiveTaskList, [](const TaskPtr& task) {
+        return task->taskScore == 0 && !task->taskIcon.isEmpty();
+    });
+    ASSERT_NE(task, celebrity->m_celebrityActiveTaskList.end());
+
+    services().failOnce(refetch(celebrity->celebrityIconURL, celebrity->celebrityIcon), Fault::hold());
+    UIManager::S_UIManager->ShowPage(UIPage::INGAME_LOADING_PAGE);
+    client.GetCelebrityBanner(celebrity->celebrityID);
+    waitUntil([this] { return services().held() == 1; }, "the held icon");
+    EXPECT_FALSE(showing("INGAME_LOADING_PAGE")) << "the banners are in";
+    services().release();
+    waitUntil([&] { return !celebrity->celebrityIcon.isNull(); }, "the icon");
+
+    refetch((*task)->taskIcon, (*task)->TextureTaskIcon);
+    services().failOnce(refetch(celebrity->celebrityBGURL, celebrity->celebrityBGSprite), Fault::hold());
+    client.getAllCelebrityTaskIcon();
+    waitUntil([this] { return services().held() == 1; }, "the held background");
+    EXPECT_TRUE(showing("INGAME_LOADING_PAGE")) << "a task picture was downloaded";
+    services().release();
+    waitUntil([] { return !showing("INGAME_LOADING_PAGE"); }, "the end of the chain");
 }
 
 } // namespace

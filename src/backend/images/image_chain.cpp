@@ -18,6 +18,8 @@ struct PictureJob {
     QString link;
     QString fileName;
     Kind kind;
+    /// Raises the loading cover once downloaded: the follow that wants these pictures goes on behind it.
+    bool coversAfterDownload = false;
 };
 
 namespace {
@@ -109,6 +111,8 @@ Routine CNetworkManager::walkPictures(Jobs jobs, void (CNetworkManager::*nextSta
             if (!reply)
                 co_return;
             texture = m_downloadedData.keep(picture.fileName, picture.link, reply->body);
+            if (picture.coversAfterDownload)
+                m_UIManager->ShowPage(UIPage::INGAME_LOADING_PAGE);
         }
         *picture.field = texture;
     }
@@ -195,8 +199,10 @@ void CNetworkManager::getAllCelebrityTaskIcon() {
     Jobs jobs;
     if (const CelebrityPtr celebrity = store().CurrentSelectedCelebrity) {
         for (const TaskPtr& task : std::as_const(celebrity->m_celebrityActiveTaskList)) {
-            if (task->taskScore == 0)
-                jobs += taskJob(celebrity->celebrityID, task, "CelTaskTexture_", Kind::none);
+            if (task->taskScore != 0)
+                continue;
+            jobs += taskJob(celebrity->celebrityID, task, "CelTaskTexture_", Kind::none);
+            jobs.last().coversAfterDownload = true;
         }
     }
     StartRoutine(walkPictures(missing(jobs), &CNetworkManager::getAllCelebrityBGTexture));
@@ -204,7 +210,12 @@ void CNetworkManager::getAllCelebrityTaskIcon() {
 
 void CNetworkManager::GetCelebrityBanner(int celebrityID) {
     StartRoutine(walkPictures(bannerJobs(celebrityID, Kind::GetCelebrityTextureBanner),
-                              &CNetworkManager::getAllCelebrityIcon));
+                              &CNetworkManager::afterCelebrityBanner));
+}
+
+void CNetworkManager::afterCelebrityBanner() {
+    m_UIManager->HidePage(UIPage::INGAME_LOADING_PAGE);
+    getAllCelebrityIcon();
 }
 
 Routine CNetworkManager::GetCelebrityTexture(int cid) {

@@ -221,6 +221,7 @@ private:
     void continueWithProgramme();
     Routine walkPictures(QList<PictureJob> jobs, void (CNetworkManager::*nextStage)());
     void endImageChain();
+    void afterCelebrityBanner();
     void refreshTaskIcons();
 
     bool requestFailed_ = false;
