@@ -26,8 +26,8 @@ protected:
     }
 
     /// Gives a record's picture a link that nothing has fetched yet, and returns that link's target.
-    static QString refetch(QString& link, QImage& field) {
-        link += "?again";
+    QString refetch(QString& link, QImage& field) {
+        link += "?again" + QString::number(++refetched_);
         field = QImage();
         const QUrl url(link);
         return url.path() + '?' + url.query();
@@ -39,6 +39,9 @@ protected:
             names += request.path().section('/', -1);
         return names;
     }
+
+private:
+    int refetched_ = 0;
 };
 
 TEST_F(ImageChain, EachLinkIsFetchedOnceAndOnlyStaleOrBrokenFilesAgain) {
@@ -102,7 +105,7 @@ TEST_F(ImageChain, AFailedDownloadStopsItAndAReloadTakesOverFromOneInFlight) {
 }
 
 // Each walk is held at a picture of the stage that it hands over to, to see the cover at that moment.
-TEST_F(ImageChain, TheSideWalksRaiseAndLiftTheLoadingCoverAsTheyHandOver) {
+TEST_F(ImageChain, SideWalksHandOverWithTheirCoverAndALoneVideoIconRejoinsTheChain) {
     reachHub();
     CNetworkManager& client = *CNetworkManager::NetworkManager;
     const CelebrityPtr celebrity = store().CurrentSelectedCelebrity;
@@ -127,6 +130,18 @@ TEST_F(ImageChain, TheSideWalksRaiseAndLiftTheLoadingCoverAsTheyHandOver) {
     EXPECT_TRUE(showing("INGAME_LOADING_PAGE")) << "a task picture was downloaded";
     services().release();
     waitUntil([] { return !showing("INGAME_LOADING_PAGE"); }, "the end of the chain");
+
+    const DisplayGroupPtr group = store().m_CelebrityData->m_lstofCelebrityVideoUrls.first();
+    const QString target = refetch(group->celebrityIconURL.first().celebrityIconURL, group->m_textureIcon);
+    celebrity->celebrityBGSprite = QImage();
+    services().clearLog();
+    client.StartRoutine(client.GetCelebrityVideoTextureIcon(group));
+    waitUntil([&] { return !group->m_textureIcon.isNull(); }, "the video icon");
+    EXPECT_EQ(services().count(target), 1);
+    EXPECT_EQ(cacheFile("CelebrityVideo_" + QString::number(group->ID))["url"].toString(),
+              group->celebrityIconURL.first().celebrityIconURL);
+    waitUntil([&] { return !celebrity->celebrityBGSprite.isNull(); }, "the main chain, from memory");
+    EXPECT_EQ(services().count(pictures), 1);
 }
 
 } // namespace

@@ -229,6 +229,15 @@ Routine CNetworkManager::GetTaskTextureIcon(int cid, int tid) {
                         &CNetworkManager::GetTaskIconDataForFollowingCelebrity);
 }
 
+Routine CNetworkManager::GetCelebrityVideoTextureIcon(DisplayGroupPtr group) {
+    const QString link = group ? group->celebrityIconURL.constFirst().celebrityIconURL : QString();
+    return walkPictures(
+        group ? Jobs{job(group, &CelebrityVideoURLs::m_textureIcon, link, named("CelebrityVideo_", group->ID),
+                         Kind::GetCelebrityVideoTextureIcon)}
+              : Jobs(),
+        &CNetworkManager::getAllCelebrityVideoIcon);
+}
+
 void CNetworkManager::GetLiveTaskIconForCurrentCelebrity() {
     Jobs jobs;
     for (const TaskPtr& task : store().tasksOf(m_GameFSM->currselectedID)) {

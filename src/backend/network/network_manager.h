@@ -10,6 +10,7 @@
 class CGameFSM;
 class UIManager;
 struct CCelebrity;
+struct CelebrityVideoURLs;
 struct PictureJob;
 
 /// The client of the three web services. Each request is a routine that also takes the flow's next step.
@@ -182,6 +183,8 @@ public:
     void GetCelebrityBanner(int celebrityID);
     Routine GetCelebrityTexture(int cid);
     Routine GetTaskTextureIcon(int cid, int tid);
+    /// The group's plain icon alone, and then the main chain.
+    Routine GetCelebrityVideoTextureIcon(std::shared_ptr<CelebrityVideoURLs> group);
     /// Fetches the icons of the task lists, and then has the lists show them.
     void GetLiveTaskIconForCurrentCelebrity();
 
