@@ -160,6 +160,22 @@ TEST_F(ProgrammeRules, TasksBeyondThoseInReachGiveWhatTheCompensationHasNotPaid)
     EXPECT_EQ((QList{scoreOf(5), scoreOf(6), scoreOf(7)}), (QList<qint64>{1000, 1000, 500}));
 }
 
+TEST_F(ProgrammeRules, ARewardThatTwoCelebritiesShareIsFetchedOnce) {
+    const QList<CelebrityPtr> celebrities{celebrity(1), celebrity(2), celebrity(3)};
+    for (const CelebrityPtr& owner : celebrities)
+        owner->celebrityRewardID = owner->celebrityID == 3 ? 8 : 7;
+    store().m_CelebrityData->m_lstOfCelebrity = celebrities;
+    fsm().GetRewardDataForCelebrity();
+    waitUntil(
+        [&] {
+            return std::ranges::all_of(celebrities, [](const CelebrityPtr& owner) {
+                return owner->celebrityReward.m_DataDownloaded;
+            });
+        },
+        "every reward");
+    EXPECT_EQ(services().count("/getDRAVReward"), 2);
+}
+
 TEST_F(ProgrammeRules, WithoutATaskNothingIsCreditedOrSent) {
     follow({qr(1)});
     fsm().sendScoreToGPlay(-1);
