@@ -115,18 +115,24 @@ const Bench logic("runner logic", Bench::Headless, [] {
     SharedRunState::staticGodMode = true;
     Autopilot pilot(track.driver, Autopilot::flawless);
     Autopilot::startRun();
+    // The first minute has no traffic for ten seconds and little after, so ageing is judged between two
+    // stretches of the same dense traffic: the third to fifth minutes, and the fifty-ninth to sixty-first.
     const double firstMinute = quantile(timeFrames(track, pilot, minute), 0.5);
-    timeFrames(track, pilot, 2 * minute);
-    const std::vector<double> dense = timeFrames(track, pilot, minute);
-    timeFrames(track, pilot, 56 * minute);
-    const double afterAnHour = quantile(timeFrames(track, pilot, minute), 0.5);
+    timeFrames(track, pilot, minute);
+    const std::vector<double> early = timeFrames(track, pilot, 3 * minute);
+    timeFrames(track, pilot, 53 * minute);
+    const double afterAnHour = quantile(timeFrames(track, pilot, 3 * minute), 0.5);
+    const double dense = quantile(early, 0.5);
 
-    Bench::atMost("A logic frame in dense traffic", std::reduce(dense.begin(), dense.end()) / minute, 0.2,
-                  "ms");
+    Bench::atMost("A logic frame in dense traffic",
+                  std::reduce(early.begin(), early.end()) / double(early.size()), 0.2, "ms");
     Bench::report("Median frame in the first minute, in light traffic", firstMinute, "ms");
-    Bench::report("Median frame in the fourth minute, in dense traffic", quantile(dense, 0.5), "ms");
-    Bench::report("Median frame after an hour, in dense traffic", afterAnHour, "ms");
-    Bench::atMost("A frame after an hour, against the first minute", afterAnHour / firstMinute, 1.1, "times");
+    Bench::report("Median frame in minutes 3 to 5, in dense traffic", dense, "ms");
+    Bench::report("Median frame in minutes 59 to 61, in dense traffic", afterAnHour, "ms");
+    Bench::report("A frame after an hour, against the light first minute", afterAnHour / firstMinute,
+                  "times");
+    Bench::atMost("A frame after an hour, against the same traffic early on", afterAnHour / dense, 1.1,
+                  "times");
 });
 
 const Bench restarts("runner restarts", Bench::Headless, [] {

@@ -66,6 +66,21 @@ TEST_F(TaskGames, BackDuringTheLaunchCallsItOff) {
     EXPECT_EQ(Time::physics(), GamePhysics::runner);
 }
 
+TEST_F(TaskGames, TheGameplayConfirmationLaunchesAgainAfterALaunchWasCalledOff) {
+    reachHub();
+    run("show GAMEPLAY_CONFIRMATION_PAGE");
+    waitForPage("GAMEPLAY_CONFIRMATION_PAGE");
+    tap("PlayGame");
+    back();
+    step(120);
+    ASSERT_FALSE(Scenes::get().isLoaded("1. Classic Runner"));
+
+    run("show GAMEPLAY_CONFIRMATION_PAGE");
+    waitForPage("GAMEPLAY_CONFIRMATION_PAGE");
+    tap("PlayGame");
+    waitForScene("1. Classic Runner");
+}
+
 TEST_F(TaskGames, ATabThatOvertakesTheLaunchKeepsTheHud) {
     reachHub();
     openSelection();
