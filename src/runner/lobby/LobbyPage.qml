@@ -62,7 +62,9 @@ CMainMenuEventUIPage {
         y: (page.height - 1920) / 2 - (tiles.visible ? 350 : 220)
         width: parent.width
         height: 1920
-        source: "qrc:/assets/pictures/night_road.jpg"
+        // Decoded at the screen's size, and only while the lobby shows: the run needs the memory.
+        source: page.visible ? "qrc:/assets/pictures/night_road.jpg" : ""
+        sourceSize.width: Window.width
         fillMode: Image.PreserveAspectCrop
     }
     Logo { anchors.horizontalCenter: parent.horizontalCenter; y: 50 + (page.height - 1920) / 4; scale: 0.8 }
