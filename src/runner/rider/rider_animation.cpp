@@ -12,9 +12,30 @@ void Runner_Player::AssignCurWristAndHand() {
     curWristRot = wristObj.euler;
 }
 
+void Runner_Player::updateHandSpeedIncAnim(float t) {
+    handObj.position = curHandPos + (lastHandPos - curHandPos) * t;
+}
+
+void Runner_Player::updateWristSpeedIncAnim(float t) {
+    wristObj.euler = curWristRot + (lastWristRot - curWristRot) * t;
+}
+
+void Runner_Player::updateHandSpeedDecAnim(float t) {
+    handObj.position = curHandPos + (initHandPos - curHandPos) * t;
+}
+
+void Runner_Player::updateWristSpeedDecAnim(float t) {
+    wristObj.euler = curWristRot + (initWristRot - curWristRot) * t;
+}
+
 void Runner_Player::updateHandAndWrist(bool increasing, float t) {
-    handObj.position = curHandPos + ((increasing ? lastHandPos : initHandPos) - curHandPos) * t;
-    wristObj.euler = curWristRot + ((increasing ? lastWristRot : initWristRot) - curWristRot) * t;
+    if (increasing) {
+        updateHandSpeedIncAnim(t);
+        updateWristSpeedIncAnim(t);
+    } else {
+        updateHandSpeedDecAnim(t);
+        updateWristSpeedDecAnim(t);
+    }
 }
 
 void Runner_Player::playUnlessCurrent(const QString& clip) const {

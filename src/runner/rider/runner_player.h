@@ -38,6 +38,12 @@ public:
     void SetWheelie(bool on);
 
     void AssignCurWristAndHand();
+    /// From the pose of the ramp's start, toward the open throttle at `t` 1.
+    void updateHandSpeedIncAnim(float t);
+    void updateWristSpeedIncAnim(float t);
+    /// The same, toward the rest.
+    void updateHandSpeedDecAnim(float t);
+    void updateWristSpeedDecAnim(float t);
     void updateHandAndWrist(bool increasing, float t);
 
     void playNormalBikeAnimation() const;
