@@ -33,10 +33,13 @@ void LevelManager::appendZone() {
     if (sequenceCounter >= finalsequence.size())
         sequenceCounter = 0;
     const QString zone = finalsequence[sequenceCounter++];
-    const QString blendKey = zone + finalsequence.value(sequenceCounter) + "blend";
-    blendChunkName = RoadTables::blends().value(blendKey, blendChunkName);
+    LoadingBlendChunks(zone + finalsequence.value(sequenceCounter) + "blend");
     append(RoadTables::zones()[zone]);
     append(blendChunkName);
+}
+
+void LevelManager::LoadingBlendChunks(const QString& key) {
+    blendChunkName = RoadTables::blends().value(key, blendChunkName);
 }
 
 void LevelManager::append(const QStringList& names) {

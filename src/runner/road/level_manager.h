@@ -46,6 +46,8 @@ protected:
 private:
     void GenerateFinalSequence();
     void appendZone();
+    /// A key without a table keeps the one in force.
+    void LoadingBlendChunks(const QString& key);
     void append(const QStringList& names);
     void DestroyChunk();
 
