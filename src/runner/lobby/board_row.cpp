@@ -4,6 +4,7 @@
 #include "core/fsm/game_fsm.h"
 #include "core/text/number_text.h"
 #include "engine/scene_object.h"
+#include "runner/lobby/lobby_page.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ QString masked(QString id, qsizetype from, qsizetype count) {
 QString numberText(Kind kind, const QString& userID) {
     if (kind == Kind::GameOver)
         return masked(CNetworkManager::Decrypt(userID), userID.size() - 4, 4);
-    return masked(QUrl::fromPercentEncoding(userID.toUtf8()), 3, 5);
+    return masked(CMainMenuEventUIPage::getID(userID), 3, 5);
 }
 
 QString rankPrefix(Kind kind) {

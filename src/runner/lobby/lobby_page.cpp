@@ -8,6 +8,8 @@
 #include "platform/pref_store.h"
 #include "runner/control/runner_scene_manager.h"
 
+#include <QUrl>
+
 namespace {
 
 constexpr const char* eventText =
@@ -83,6 +85,10 @@ void CMainMenuEventUIPage::Playclick() {
 
 void CMainMenuEventUIPage::Tutoril_click() {
     m_UIManager->ShowPage(TUTORIAL_PAGE);
+}
+
+QString CMainMenuEventUIPage::getID(const QString& text) {
+    return QUrl::fromPercentEncoding(text.toUtf8());
 }
 
 void CMainMenuEventUIPage::GetUserProfile() {

@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE void onrightarrow();
     void SetActiveLoadingIconWinnerLeaderboard(bool loading);
     void loadfromjson();
+    /// A player's id as the boards send it, with its escapes decoded.
+    static QString getID(const QString& text);
 
     // For checking the score service by hand; no control calls them.
     Q_INVOKABLE void OnDebugClickPostTournamentLB();
