@@ -109,7 +109,7 @@ TEST_F(DrawnRun, NeitherTheRoadsEndNorAnArrivingBusIsSeen) {
         place(3, {3, 0, 461});
         const QImage arrived = picture();
         chunks.pop_back();
-        runner().carsList[3].park();
+        Runner_SceneManager::DestroyCar(runner().carsList[3]);
         EXPECT_LT(largestChange(arrived, picture()), 12);
     }
 }

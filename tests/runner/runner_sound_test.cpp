@@ -28,7 +28,7 @@ protected:
     void stepOnEmptyRoad(int frames) {
         for (; frames > 0; --frames) {
             for (Runner_Car& car : runner().carsList)
-                car.park();
+                Runner_SceneManager::DestroyCar(car);
             step();
         }
     }

@@ -104,6 +104,7 @@ public:
     /// Plays the sea link's sound.
     void SetSeaLinkOn(bool on);
     void OnApplicationResumeRunner();
+    void SetTiltStatus(bool on) { tiltOn = on; }
     bool legacyMode() const { return curGamePlayType == LegacyTimer; }
     /// The world moves.
     bool riding() const { return gameStarted() && !playerCollided; }
@@ -176,9 +177,12 @@ public:
     SCENE_VALUE(float, opponentCarSpeedWithMe, 0.7F)
     SCENE_VALUE(float, opponentCarDistanceWithMe, 150)
 
+    void SetTwoWayTrafficStatus(bool on) { twoWayTrafficOn = on; }
     void SpawnUpdateLogic();
     void loadStage(int stageNumber);
     void loadNextLevel();
+    /// Puts the car back in the pool, out of sight.
+    static void DestroyCar(Runner_Car& car);
 
     LevelBalancing levelBalancingObj;
     SpawnList spawnListScriptRef;

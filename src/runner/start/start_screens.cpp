@@ -42,12 +42,12 @@ void PreGameStartPage::OnPlayButtonClick() {
 }
 
 void PreGameStartPage::OnTwoWayTrafficClick() {
-    m_RunnerSceneManager->twoWayTrafficOn = !m_RunnerSceneManager->twoWayTrafficOn;
+    m_RunnerSceneManager->SetTwoWayTrafficStatus(!m_RunnerSceneManager->twoWayTrafficOn);
     showChoices();
 }
 
 void PreGameStartPage::OnTiltClick() {
-    m_RunnerSceneManager->tiltOn = !m_RunnerSceneManager->tiltOn;
+    m_RunnerSceneManager->SetTiltStatus(!m_RunnerSceneManager->tiltOn);
     showChoices();
 }
 

@@ -3,6 +3,10 @@
 #include "engine/random.h"
 #include "runner/control/runner_scene_manager.h"
 
+Runner_Car::Runner_Car(const VehicleTemplate& from) : model(&from) {
+    Runner_SceneManager::DestroyCar(*this);
+}
+
 void Runner_Car::Init(QVector3D slot, const Runner_SceneManager& run) {
     const bool oncoming = run.twoWayTrafficOn && slot.x() <= 0;
     speed = oncoming ? run.opponentCarSpeedWithMe : run.opponentCarSpeed;
@@ -12,12 +16,6 @@ void Runner_Car::Init(QVector3D slot, const Runner_SceneManager& run) {
     seen = {{position, {0, oncoming ? 180.0F : 0, 0}}};
 }
 
-void Runner_Car::park() {
-    position = sweptFrom = parkingSpot;
-    seen = {{position, {}}};
-    seen.active = false;
-}
-
 void Runner_Car::move(const Runner_SceneManager& run, float step) {
     if (!onRoad())
         return;
@@ -25,5 +23,5 @@ void Runner_Car::move(const Runner_SceneManager& run, float step) {
         speed = position.z() > run.opponentCarDistanceWithMe ? farOncomingSpeed : run.opponentCarSpeedWithMe;
     position[2] -= run.speed * step * speed;
     if (position.z() < destroyZ)
-        park();
+        Runner_SceneManager::DestroyCar(*this);
 }

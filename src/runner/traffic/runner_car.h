@@ -14,10 +14,10 @@ struct Runner_Car {
     /// How far two-way traffic may stray toward the middle.
     static constexpr float laneShift = 2;
 
-    explicit Runner_Car(const VehicleTemplate& from) : model(&from) { park(); }
+    /// Parked.
+    explicit Runner_Car(const VehicleTemplate& from);
 
     void Init(QVector3D slot, const Runner_SceneManager& run);
-    void park();
     /// One fixed step.
     void move(const Runner_SceneManager& run, float step);
     bool onRoad() const { return seen.active; }

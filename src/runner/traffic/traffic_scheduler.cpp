@@ -20,7 +20,13 @@ void Runner_SceneManager::resetTraffic() {
     curStageObj = nullptr;
     curr_stage = 0;
     for (Runner_Car& car : carsList)
-        car.park();
+        DestroyCar(car);
+}
+
+void Runner_SceneManager::DestroyCar(Runner_Car& car) {
+    car.position = car.sweptFrom = Runner_Car::parkingSpot;
+    car.seen = {{car.position, {}}};
+    car.seen.active = false;
 }
 
 void Runner_SceneManager::SpawnUpdateLogic() {
