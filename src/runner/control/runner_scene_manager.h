@@ -194,6 +194,9 @@ public:
     SCENE_REF(QQuickItem, speedLinesObj)
     SCENE_VALUE(float, internalMinSpeed, 30)
 
+    /// The score is the distance ridden.
+    void AddScore();
+
     /// The intensity of the boost's light, 0 to 10.
     float boostLightIntensity = 0;
 

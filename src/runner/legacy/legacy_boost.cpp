@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr float legacyUnitsPerPoint = 36;
+
 float ease(float from, float to, float share) {
     return std::lerp(from, to, std::min(share, 1.0F));
 }
@@ -51,4 +53,8 @@ void Runner_SceneManager::endTouchBoost() {
     timer1 = 0;
     boostLightIntensity = 0;
     playerObj->disableSuperAnimation();
+}
+
+void Runner_SceneManager::AddScore() {
+    playerScore = totalDistanceCovered / legacyUnitsPerPoint;
 }

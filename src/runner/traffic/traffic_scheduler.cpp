@@ -6,7 +6,6 @@
 
 namespace {
 constexpr float wheelieInterval = 3;
-constexpr float legacyUnitsPerPoint = 36;
 } // namespace
 
 void Runner_SceneManager::buildCarPool() {
@@ -31,7 +30,7 @@ void Runner_SceneManager::DestroyCar(Runner_Car& car) {
 
 void Runner_SceneManager::SpawnUpdateLogic() {
     if (legacyMode())
-        playerScore = totalDistanceCovered / legacyUnitsPerPoint;
+        AddScore();
     else
         scheduleTraffic();
     playerScoreText->setText(twoDecimals(double(finalHundredths()) / 100));
