@@ -163,6 +163,8 @@ public:
     /// The score to the nearest hundredth; a half goes to the even one.
     static qint64 finalHundredths();
     static float getFinalScore() { return float(double(finalHundredths()) / 100); }
+    /// The stored best, in hundredths; 0 when there is none.
+    static double getBestScore();
 
     ScoreBalancing scoreBalancingObj;
     ScissorMark leftScissor;

@@ -24,8 +24,7 @@ void GameOverPage::Awake() {
 void GameOverPage::OnEnable() {
     playerScoreTextGameOver->setText(twoDecimals(double(Runner_SceneManager::finalHundredths()) / 100));
     if (inCompetition())
-        bestScoreText->setText(
-            twoDecimals(CGameFSM::S_FSM->m_EventUserProfile.HighestScore.toDouble() / 100));
+        bestScoreText->setText(twoDecimals(Runner_SceneManager::getBestScore() / 100));
     loadingforLB(false);
 }
 

@@ -1,5 +1,6 @@
 #include "runner/control/runner_scene_manager.h"
 
+#include "core/fsm/game_fsm.h"
 #include "core/text/number_text.h"
 #include "engine/game_time.h"
 #include "runner/sound/sound_script.h"
@@ -33,6 +34,10 @@ QString Runner_SceneManager::AddTimeOnNearMiss() {
 
 qint64 Runner_SceneManager::finalHundredths() {
     return std::llrint(double(playerScore) * 100);
+}
+
+double Runner_SceneManager::getBestScore() {
+    return CGameFSM::S_FSM->m_EventUserProfile.HighestScore.toDouble();
 }
 
 void Runner_SceneManager::CheckForScissor() {
