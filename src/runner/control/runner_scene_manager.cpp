@@ -54,10 +54,14 @@ void Runner_SceneManager::Awake() {
 void Runner_SceneManager::Start() {
     UIManager::S_UIManager->HidePage(UIPage::POTRAIT_LOADING_PAGE);
     // The tier comes first: the preset's rain depends on it.
-    QualityTier::setUp(Device::get().info(), EditorHighEnd);
-    m_UI_flickeranim->play("GameHUD_Out_Anim_1");
+    ResolutionSetup();
     resetRun();
     levelManagerRef->LoadChucks();
+}
+
+void Runner_SceneManager::ResolutionSetup() {
+    QualityTier::setUp(Device::get().info(), EditorHighEnd);
+    m_UI_flickeranim->play("GameHUD_Out_Anim_1");
 }
 
 void Runner_SceneManager::StartTheGame() {

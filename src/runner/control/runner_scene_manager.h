@@ -251,6 +251,8 @@ private:
     };
 
     // The life of a run
+    /// The device's quality tier, which the world is drawn by.
+    void ResolutionSetup();
     void settleBodies();
     void resetRun();
     void resetCameras();
