@@ -19,7 +19,12 @@ void CCelebrityBannerInfoScript::Bannerclick() {
 }
 
 void CCelebrityBannerInfoScript::Update() {
-    if (!routing_.due() || route_.TypeOfTask == TaskRoute::None)
+    if (routing_.due())
+        OnTaskClickAfteranimation();
+}
+
+void CCelebrityBannerInfoScript::OnTaskClickAfteranimation() const {
+    if (route_.TypeOfTask == TaskRoute::None)
         return;
     UIManager& pages = *UIManager::S_UIManager;
     if (route_.TypeOfTask == TaskRoute::QR && CGameFSM::hasAllLocationPermissions())

@@ -21,6 +21,8 @@ class CCelebrityBannerInfoScript : public BannerElement {
 
 public:
     Q_INVOKABLE void Bannerclick();
+    /// Routes the press, once the page's exit clip has begun.
+    void OnTaskClickAfteranimation() const;
 
 protected:
     void Update() override;

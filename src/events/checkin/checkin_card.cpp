@@ -3,13 +3,18 @@
 #include "backend/analytics/analytic_manager.h"
 #include "events/store/celebrity_data.h"
 
-void checkinElement::showTask(const CTask& task, bool done) {
+void checkinElement::showTask(const CTask& task) {
     id = task.taskID;
     locationInfo->setText(task.taskDescription);
     rewardInfo->setText(task.taskRewardDescription);
     Task_Image->setTexture(task.TextureTaskIcon);
-    checkInButton->setInteractable(!done);
-    AlreadyDoneObj->setVisible(done);
+    checkInButton->setInteractable(true);
+    AlreadyDoneObj->setVisible(false);
+}
+
+void checkinElement::showDone() const {
+    checkInButton->setInteractable(false);
+    AlreadyDoneObj->setVisible(true);
 }
 
 void checkinElement::showComingSoon() const {

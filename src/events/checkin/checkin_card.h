@@ -22,7 +22,8 @@ class checkinElement : public StaggeredCard {
     SCENE_VALUE(QString, animationname, "Press")
 
 public:
-    void showTask(const CTask& task, bool done);
+    void showTask(const CTask& task);
+    void showDone() const;
     void showComingSoon() const;
     Q_INVOKABLE void handleCheckIn();
 

@@ -24,6 +24,7 @@ void preCheckinScript::Init() {
             image->setColor({43, 13, 62});
     }
     makeCheckinElements();
+    checkCompletedTasks();
     animateCheckInTasksEntry();
     CMainHUDUIPage::get().showBackButton();
 }
@@ -46,11 +47,23 @@ void preCheckinScript::makeCheckinElements() {
             continue;
         }
         m_GameFSM->setTournamentTaskIconToDownload(*task);
-        card->showTask(*task, m_GameFSM->getTaskStatusFromUserProfile(*task) == CUserCelebrityTaskData::done);
+        card->showTask(*task);
     }
     emptyNotice->setVisible(order.isEmpty());
     scrollView->setOffset(0);
     m_GameFSM->m_NetworkManager->GetLiveTaskIconForCurrentCelebrity();
+}
+
+void preCheckinScript::checkCompletedTasks() const {
+    const CelebrityPtr celebrity = store().CurrentSelectedCelebrity;
+    if (!celebrity)
+        return;
+    for (const checkinElement* card : listOfMapElements) {
+        const CUserCelebrityTaskData* record =
+            m_GameFSM->m_userprofile->taskRecord(celebrity->celebrityID, card->id);
+        if (record && record->status == CUserCelebrityTaskData::done)
+            card->showDone();
+    }
 }
 
 void preCheckinScript::animateCheckInTasksEntry() {

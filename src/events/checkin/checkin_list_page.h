@@ -40,6 +40,8 @@ private:
     static constexpr int ExitToMap = 12;
 
     void makeCheckinElements();
+    /// Marks the cards of the tasks that the profile has done.
+    void checkCompletedTasks() const;
     void animateCheckInTasksEntry();
 
     QList<checkinElement*> listOfMapElements;

@@ -37,7 +37,8 @@ void locationInteractor::Awake() {
     const TaskPlace place = TaskPlace::parse(task->taskLocation);
     destination_ = {float(place.latitude), float(place.longitude)};
     setNearestDestNameText(task->taskDescription);
-    GMapsObj->ShowMap(destination_, task->taskDescription);
+    GMapsObj->ShowMap();
+    GMapsObj->AddMarker(float(destination_.latitude), float(destination_.longitude), task->taskDescription);
 }
 
 QString locationInteractor::distanceText(double km) {
@@ -46,13 +47,20 @@ QString locationInteractor::distanceText(double km) {
     return (km > 10 ? "10+" : twoDecimals(km)) + " Kilometers Away";
 }
 
+void locationInteractor::setNearestDistText(double km) const {
+    nerestDistText->setText(distanceText(km));
+}
+
 void locationInteractor::checkIfPlayerIsInZone() {
+    checkForDistances(destination_.distanceInKm(curLatitude, curLongitude));
+}
+
+void locationInteractor::checkForDistances(double distance) {
     zoneUpdaterTimer += Time::deltaTime();
     if (zoneUpdaterTimer < zoneCheckInterval)
         return;
     zoneUpdaterTimer = 0;
-    const double distance = destination_.distanceInKm(curLatitude, curLongitude);
-    nerestDistText->setText(distanceText(distance));
+    setNearestDistText(distance);
     showZone(distance <= CGameFSM::S_FSM->DistanceInKMRequiredForTasksCompletion);
 }
 

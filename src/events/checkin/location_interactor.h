@@ -26,13 +26,16 @@ public:
 
     static QString distanceText(double km);
 
-    /// Called by the position feed; it acts every half second.
+    /// Called by the position feed.
     void checkIfPlayerIsInZone();
+    /// Acts every half second.
+    void checkForDistances(double distance);
     Q_INVOKABLE void succesZone();
     Q_INVOKABLE void backclick();
     /// For the HUD's router, which then changes the state.
     void handleGoToMainScene();
     void setNearestDestNameText(const QString& text) const { nerestDestNameText->setText(text); }
+    void setNearestDistText(double km) const;
 
     MapTypes curMapType = MapTypes::GoogleMaps;
     double curLatitude = 0;

@@ -36,14 +36,18 @@ void CLocationPermPage::Update() {
     if (!entryanim_over || ExitAnimationPlaying)
         return;
     if (CGameFSM::hasAllLocationPermissions()) {
-        m_UIManager->HidePage(LOCATION_PERM_PAGE);
-        m_GameFSM->OnHavingAllLocationPermissions();
+        actionOnGettingAllPermissions();
     } else if (curPermissionState != missingStep()) {
         curPermissionState = missingStep();
         showMessage(curPermissionState);
         if (curPermissionState == requestLocationPermissionState)
             Device::get().requestPermission(Permission::FineLocation);
     }
+}
+
+void CLocationPermPage::actionOnGettingAllPermissions() const {
+    m_UIManager->HidePage(LOCATION_PERM_PAGE);
+    m_GameFSM->OnHavingAllLocationPermissions();
 }
 
 void CLocationPermPage::OnBackClick() {

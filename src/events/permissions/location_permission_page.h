@@ -32,6 +32,8 @@ protected:
 
 private:
     static permissionStates missingStep();
+    /// Leaves, and has the pending action performed.
+    void actionOnGettingAllPermissions() const;
     void showMessage(permissionStates step) const;
 
     bool entryanim_over = false;

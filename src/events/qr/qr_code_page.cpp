@@ -66,8 +66,12 @@ void CGenerateQRCodePage::OnQRCompletion() {
     if (!Active)
         return;
     m_UIManager->HidePage(Generate_QR_Code_Page);
-    GeneratedImg->setTexture({});
+    EmptyGeneratedImage();
     m_GameFSM->sendScoreToGPlay(-1);
+}
+
+void CGenerateQRCodePage::EmptyGeneratedImage() const {
+    GeneratedImg->setTexture({});
 }
 
 void CGenerateQRCodePage::OnQRFailure() {

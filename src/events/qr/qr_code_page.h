@@ -25,6 +25,7 @@ public:
     // The answers of the completion check
     void OnQRCompletion();
     void OnQRFailure();
+    void EmptyGeneratedImage() const;
 
     void Init() override;
     void PlayEntryAnimation() override;

@@ -74,6 +74,10 @@ void activityFeedbackScript::showGamePanel(bool shown) {
 
 void activityFeedbackScript::Init() {
     UIPage::Init();
+    resetparameters();
+}
+
+void activityFeedbackScript::resetparameters() const {
     QColor Celb_refcolor(43, 13, 62);
     if (m_GameFSM->Allcolorchange) {
         if (const CelebrityPtr celebrity =

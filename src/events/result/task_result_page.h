@@ -44,6 +44,8 @@ protected:
     void OnGameUpdate(float dt) override;
 
 private:
+    /// Colours and buttons as at every showing; the texts stay.
+    void resetparameters() const;
     void showLines(const QString& header, const QString& objective, const QString& second) const;
     void showGamePanel(bool shown);
     void close();

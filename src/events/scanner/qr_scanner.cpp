@@ -27,11 +27,11 @@ void qrCodeScript::handleOpenCam() {
     if (Device::get().info().isEditor && EditorSuccessOnClick)
         qrSuccess();
     else
-        Device::get().setReadingCodes(true);
+        StartReader();
 }
 
 void qrCodeScript::closeCam() {
-    Device::get().setReadingCodes(false);
+    StopReader();
     qrIdle();
     qrCanvas->setVisible(false);
 }
@@ -52,13 +52,25 @@ void qrCodeScript::Update() {
     if (curTimer < timerUpdater)
         return;
     curTimer = 0;
-    if (const QString text = Device::get().codeInView(); text.isEmpty())
-        qrIdle();
-    else
-        getDataFromReader(text);
+    getDataFromReader(Device::get().codeInView());
+}
+
+void qrCodeScript::StartReader() {
+    Device::get().setReadingCodes(true);
+}
+
+void qrCodeScript::StopReader() {
+    Device::get().setReadingCodes(false);
 }
 
 void qrCodeScript::getDataFromReader(const QString& text) {
+    if (text.isEmpty())
+        qrIdle();
+    else
+        checkQRSuccess(text);
+}
+
+void qrCodeScript::checkQRSuccess(const QString& text) {
     if (selectedTask() && selectedTask()->taskQRCode == text)
         return qrSuccess();
     if (!isScanningWrongQR())

@@ -22,8 +22,11 @@ public:
     Q_INVOKABLE void handleBack();
     Q_INVOKABLE void handleOk() const;
 
-    // The reader's two results
+    static void StartReader();
+    static void StopReader();
+    /// The reader's result: the decoded text, or nothing in view.
     void getDataFromReader(const QString& text);
+    void checkQRSuccess(const QString& text);
     void qrIdle();
 
     static void postQRScoreSubmissionSuccess();

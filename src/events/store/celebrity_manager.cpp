@@ -52,11 +52,23 @@ void CCelebrityManager::setCurrentCelebrityTask(int celebrityID) {
         CLog::Add("Celebrity is NULL");
         return;
     }
-    const QList<TaskPtr> tasks = tasksOf(celebrityID);
-    m_currentCelebrityQRTask = only(tasks, &CTask::isQR);
+    SetCelebrityQRCodeTask(celebrityID);
+    SetCelebrityLocationTask(celebrityID);
+    SetCelebrityGameTask(celebrityID);
+}
+
+void CCelebrityManager::SetCelebrityQRCodeTask(int celebrityID) {
+    m_currentCelebrityQRTask = only(tasksOf(celebrityID), &CTask::isQR);
+}
+
+void CCelebrityManager::SetCelebrityLocationTask(int celebrityID) {
     CLog::Add("~~~ ADDING LOCATIONS !!!!!! ~~~~~~ " + QString::number(celebrityID));
-    m_currentCelebrityLocationTask = only(tasks, &CTask::isCheckin);
-    m_currentCelebrityGameTask = only(tasks, [](const CTask& task) { return task.taskScore > 0; });
+    m_currentCelebrityLocationTask = only(tasksOf(celebrityID), &CTask::isCheckin);
+}
+
+void CCelebrityManager::SetCelebrityGameTask(int celebrityID) {
+    m_currentCelebrityGameTask =
+        only(tasksOf(celebrityID), [](const CTask& task) { return task.taskScore > 0; });
 }
 
 void CCelebrityManager::Deinit() {

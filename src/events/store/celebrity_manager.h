@@ -36,6 +36,9 @@ public:
     void setCurrentCelebrity(int celebrityID);
     /// Sorts the celebrity's tasks into the three lists.
     void setCurrentCelebrityTask(int celebrityID);
+    void SetCelebrityQRCodeTask(int celebrityID);
+    void SetCelebrityLocationTask(int celebrityID);
+    void SetCelebrityGameTask(int celebrityID);
     void Deinit();
 
     CelebrityPtr getCelebrity(int celebrityID) const { return m_CelebrityData->celebrity(celebrityID); }

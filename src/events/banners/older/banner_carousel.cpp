@@ -38,7 +38,7 @@ QList<BannerPtr> BannerCarousel::nextPage(const QList<BannerPtr>& all) {
 
 void BannerCarousel::makeElements() {
     clear();
-    QList<BannerPtr> shown = banners();
+    QList<BannerPtr> shown = makestaticElements();
     log(counterKey_, CGameFSM::S_FSM->currselectedID);
     const qsizetype bannercount = shown.size();
     if (bannercounter < shown.size() / addchild) {
@@ -69,7 +69,7 @@ void UI_Celb_InfinityScrollScript::openForPage() {
     open(std::exchange(CGameFSM::S_FSM->task_bannerselected, false));
 }
 
-QList<BannerPtr> UI_Celb_InfinityScrollScript::banners() const {
+QList<BannerPtr> UI_Celb_InfinityScrollScript::makestaticElements() const {
     const CGameFSM& fsm = *CGameFSM::S_FSM;
     QList<BannerPtr> dynamic;
     QList<BannerPtr> fixed;
@@ -82,7 +82,7 @@ QList<BannerPtr> UI_Celb_InfinityScrollScript::banners() const {
     return dynamic.isEmpty() ? fixed : dynamic;
 }
 
-QList<BannerPtr> UI_Home_InfinityScrollScript::banners() const {
+QList<BannerPtr> UI_Home_InfinityScrollScript::makestaticElements() const {
     return CGameFSM::S_FSM->m_CelebrityManager->m_HomeBanner.m_lstOfDynamicBanner;
 }
 

@@ -30,7 +30,8 @@ public:
     QList<QQuickItem*> ListofElements;
 
 protected:
-    virtual QList<BannerPtr> banners() const = 0;
+    /// Collects the banners that the walk goes through.
+    virtual QList<BannerPtr> makestaticElements() const = 0;
 
 private:
     QList<BannerPtr> nextPage(const QList<BannerPtr>& all);
@@ -55,7 +56,7 @@ public:
     void openForPage();
 
 protected:
-    QList<BannerPtr> banners() const override;
+    QList<BannerPtr> makestaticElements() const override;
 };
 
 class UI_Home_InfinityScrollScript : public BannerCarousel {
@@ -66,5 +67,5 @@ public:
     UI_Home_InfinityScrollScript() : BannerCarousel("bannercounter", false) {}
 
 protected:
-    QList<BannerPtr> banners() const override;
+    QList<BannerPtr> makestaticElements() const override;
 };

@@ -18,10 +18,14 @@ int GMapsInteractor::getZoomFactor(double km) {
     return 0;
 }
 
-void GMapsInteractor::ShowMap(TaskPlace marker, const QString& name) {
-    marker_ = marker;
-    setMarkerName(name);
+void GMapsInteractor::ShowMap() {
+    // The map is drawn here, so it is ready as soon as it shows.
     isMapReady = true;
+}
+
+void GMapsInteractor::AddMarker(float latitude, float longitude, const QString& name) {
+    marker_ = {latitude, longitude};
+    setMarkerName(name);
 }
 
 void GMapsInteractor::Update() {

@@ -21,8 +21,9 @@ public:
     /// 0 for a distance that is not a number.
     static int getZoomFactor(double km);
 
-    /// Sets the marker; the feed runs from then until the map is dismissed.
-    void ShowMap(TaskPlace marker, const QString& name);
+    /// The feed runs from then until the map is dismissed.
+    void ShowMap();
+    void AddMarker(float latitude, float longitude, const QString& name);
 
     bool isMapReady = false;
     bool mapDismmissed = false;

@@ -56,12 +56,15 @@ void activityScript::OnTaskClick() {
     m_ParentPage->PlayExitAnimation();
 }
 
+void activityScript::OnTaskClickAfteranimation() const {
+    if (route_.TypeOfTask == TaskRoute::Game || CGameFSM::hasAllLocationPermissions())
+        CLog::Add(route_.pressLine());
+    route_.open(CAnalyticManager::CELEBRITY_ACTIVITY_PAGE);
+}
+
 void activityScript::Update() {
-    if (routing_.due()) {
-        if (route_.TypeOfTask == TaskRoute::Game || CGameFSM::hasAllLocationPermissions())
-            CLog::Add(route_.pressLine());
-        route_.open(CAnalyticManager::CELEBRITY_ACTIVITY_PAGE);
-    }
+    if (routing_.due())
+        OnTaskClickAfteranimation();
     if (!doneWithAnims && delayTimer >= delayer) {
         doneWithAnims = true;
         changeBtns();

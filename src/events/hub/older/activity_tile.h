@@ -42,6 +42,8 @@ public:
     void cancelClips();
 
     Q_INVOKABLE void OnTaskClick();
+    /// Routes the press, once the page's exit clip has begun.
+    void OnTaskClickAfteranimation() const;
     void changeBtns() const;
     Q_INVOKABLE void makePlayButtonGreen() const;
     Q_INVOKABLE void makeScanButtonGreen() const;

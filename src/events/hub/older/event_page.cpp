@@ -89,9 +89,14 @@ void CCelebrityActivityPage::EntryAnimationOver() {
 
 void CCelebrityActivityPage::ExitAnimationOver() {
     CLog::Add("~~~~~~  Play Exit Animation over");
+    // Before the code is followed, whose state may show this key again.
+    afterexitanimation();
+    ExitCodePage::ExitAnimationOver();
+}
+
+void CCelebrityActivityPage::afterexitanimation() {
     const bool staysHere = m_fromExit == ExitNone;
     m_UIManager->HidePage(CELEBRITY_ACTIVITY_PAGE);
-    ExitCodePage::ExitAnimationOver();
     // A banner without a task, or a refused permission, would otherwise leave an empty screen.
     if (staysHere && m_GameFSM->currentKey() == CGameState::CELEBRITY_ACTIVITY &&
         !m_UIManager->isShowingPage(GAMEPLAY_CONFIRMATION_PAGE))

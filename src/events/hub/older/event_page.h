@@ -90,9 +90,13 @@ private:
 
     void showHeader(const CCelebrity& celebrity);
     void Make_element();
+    /// Hides the page, and shows it again when the press led nowhere.
+    void afterexitanimation();
     activityScript* addTile(const CTask& task, TaskRoute::Kind kind);
 
     void selectTab(Tab tab);
+    /// Plays the clip, and the selected tab's body follows after a moment.
+    void handleChangeActivityTab(const QString& clip);
     void showSelectedTab() const;
     void Reset_parameterfortask_LB();
     void openTaskDrawer();

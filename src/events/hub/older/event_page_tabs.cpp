@@ -54,7 +54,11 @@ void CCelebrityActivityPage::selectTab(Tab tab) {
     lb_butt->setInteractable(tab != Leaderboard);
     if (tab == selected_)
         return;
-    tabAnimator->play(tabClips[std::exchange(selected_, tab)] + QStringLiteral("Exit"));
+    handleChangeActivityTab(tabClips[std::exchange(selected_, tab)] + QStringLiteral("Exit"));
+}
+
+void CCelebrityActivityPage::handleChangeActivityTab(const QString& clip) {
+    tabAnimator->play(clip);
     nextTabAnimationTimer = 0;
 }
 
