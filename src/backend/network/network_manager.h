@@ -118,6 +118,8 @@ public:
     Routine GetTournamentLeaderBoardData();
     Routine GetDailyLeaderboardData();
     Routine GetMasterDumpLeaderBoardData();
+    /// Ends the game-over panel's wait for the daily board.
+    void RefreshDailyLeaderboard();
     void checkForLatestDate();
     void checkForPresentInDaily();
 
