@@ -83,7 +83,7 @@ public:
 
     // System services; each may throw DeviceError
     virtual QString simOperator() = 0;
-    virtual QList<GeoAddress> geocode(double latitude, double longitude) = 0;
+    virtual QList<GeoAddress> getFromLocation(double latitude, double longitude) = 0;
     /// 0 when the game services can be used.
     virtual int playServicesStatus() = 0;
     /// Asks the game services for the player's rank on a board. The answer is the error of a failed query.

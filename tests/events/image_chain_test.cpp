@@ -144,4 +144,46 @@ TEST_F(ImageChain, SideWalksHandOverWithTheirCoverAndALoneVideoIconRejoinsTheCha
     EXPECT_EQ(services().count(pictures), 1);
 }
 
+TEST_F(ImageChain, EachPictureRoutineFillsItsRecordAndItsOwnFile) {
+    reachHub();
+    CNetworkManager& client = *CNetworkManager::NetworkManager;
+    const CelebrityPtr celebrity = store().CurrentSelectedCelebrity;
+    ASSERT_TRUE(celebrity);
+    const auto found = std::ranges::find_if(celebrity->m_celebrityActiveTaskList, [](const TaskPtr& task) {
+        return task->taskScore == 0 && !task->taskIcon.isEmpty();
+    });
+    ASSERT_NE(found, celebrity->m_celebrityActiveTaskList.end());
+    CTask& task = **found;
+    const int cid = celebrity->celebrityID;
+    const QString ids = QString::number(cid) + "_" + QString::number(task.taskID);
+
+    struct Case {
+        QString file;
+        QString& link;
+        QImage& field;
+        std::function<Routine()> start;
+    };
+    const Case cases[] = {
+        {"CelebrityReward_" + QString::number(cid), celebrity->celebrityReward.rewardIconURL,
+         celebrity->celebrityRewardSprite, [&] { return client.GetCelebrityRewardTexture(cid); }},
+        {"TaskIcon_" + ids, task.taskIcon, task.TextureTaskIcon,
+         [&] { return client.GetLiveTaskTextureIcon(cid, task.taskID); }},
+        {"CelTaskTexture_" + ids, task.taskIcon, task.TextureTaskIcon,
+         [&] { return client.GetCelebrityTaskTexture(cid, task.taskID); }},
+    };
+    for (const Case& picture : cases) {
+        SCOPED_TRACE(picture.file.toStdString());
+        ASSERT_FALSE(picture.link.isEmpty());
+        const QString original = picture.link;
+        const QString target = refetch(picture.link, picture.field);
+        services().clearLog();
+        client.StartRoutine(picture.start());
+        waitUntil([&] { return !picture.field.isNull(); }, "the picture");
+        EXPECT_EQ(services().count(target), 1);
+        EXPECT_EQ(cacheFile(picture.file)["url"].toString(), picture.link);
+        waitUntil([] { return !showing("INGAME_LOADING_PAGE"); }, "the end of the walk");
+        picture.link = original;
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "backend/adverts/video_adverts.h"
 #include "backend/network/network_manager.h"
+#include "core/shell/ui_manager.h"
 #include "engine/scene_object.h"
 #include "platform/pref_store.h"
 #include "runner/control/runner_scene_manager.h"
@@ -155,6 +156,19 @@ TEST_F(GameOver, ShowsTheBoardLastFetchedByRank) {
     EXPECT_THAT(texts().join('|').toStdString(),
                 HasSubstr("  # 1|First|***|200.00|  # 2|Second|912345****|123.45"));
     EXPECT_THAT(texts(), AllOf(Not(Contains("Nobody")), Not(Contains("No leaderboard to show"))));
+}
+
+TEST_F(GameOver, ADailyBoardThatArrivesOverThePanelFillsIt) {
+    reachLobby();
+    CNetworkManager& client = *CNetworkManager::NetworkManager;
+    client.DailyLeaderboardData.m_leaderboard.clear();
+    play();
+    crashWith(5);
+    ASSERT_TRUE(texts().contains("No leaderboard to show"));
+    UIManager::S_UIManager->ShowPage(UIPage::LOADING_PAGE);
+    client.StartRoutine(client.GetDailyLeaderboardData());
+    waitUntil([] { return !showing("LOADING_PAGE"); }, "the board");
+    EXPECT_THAT(texts(), AllOf(Contains("5.00"), Not(Contains("No leaderboard to show"))));
 }
 
 TEST_F(GameOver, SharesTheCardAsAPictureOfTheScreensSize) {

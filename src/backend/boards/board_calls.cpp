@@ -7,6 +7,7 @@
 #include "core/shell/ui_manager.h"
 #include "engine/log.h"
 #include "platform/pref_store.h"
+#include "runner/game_over/game_over_page.h"
 #include "runner/lobby/lobby_page.h"
 
 namespace {
@@ -58,8 +59,17 @@ Routine CNetworkManager::GetDailyLeaderboardData() {
     }
     requestSucceeded();
     DailyLeaderboardData = *board;
+    RefreshDailyLeaderboard();
     StartRoutine(GetMasterDumpLeaderBoardData());
     emit dailyBoardArrived();
+}
+
+void CNetworkManager::RefreshDailyLeaderboard() {
+    GameOverPage* panel = m_GameFSM->gameover;
+    if (!panel || !panel->isActiveAndEnabled())
+        return;
+    m_UIManager->HidePage(UIPage::LOADING_PAGE);
+    panel->loadingforLB(false);
 }
 
 Routine CNetworkManager::GetMasterDumpLeaderBoardData() {

@@ -19,7 +19,7 @@ Result orFallback(Call call, Result fallback) {
 }
 
 QList<GeoAddress> addressesAt(double latitude, double longitude) {
-    return orFallback([&](Device& device) { return device.geocode(latitude, longitude); },
+    return orFallback([&](Device& device) { return device.getFromLocation(latitude, longitude); },
                       QList<GeoAddress>());
 }
 

@@ -31,7 +31,7 @@ QImage ImageCache::loadFile(const QString& fileName, const QString& link) {
     if (texture.isNull())
         SaveJsonFile::DeleteFile(fileName);
     else
-        textures_.insert(link, texture);
+        AddDataIntoDownloadData(link, texture);
     return texture;
 }
 
@@ -39,8 +39,13 @@ QImage ImageCache::keep(const QString& fileName, const QString& link, const QByt
     QImage texture = QImage::fromData(bytes);
     if (texture.isNull())
         return placeholder();
+    SaveFile(fileName, link, bytes, texture);
+    AddDataIntoDownloadData(link, texture);
+    return texture;
+}
+
+void ImageCache::SaveFile(const QString& fileName, const QString& link, const QByteArray& bytes,
+                          const QImage& texture) {
     SaveJsonFile::Save(fileName, Json::write(TextureDownloadData{link, texture.width(), texture.height(),
                                                                  bytes, texture.format()}));
-    textures_.insert(link, texture);
-    return texture;
 }

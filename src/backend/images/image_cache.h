@@ -14,5 +14,11 @@ public:
     QImage keep(const QString& fileName, const QString& link, const QByteArray& bytes);
 
 private:
+    void AddDataIntoDownloadData(const QString& link, const QImage& texture) {
+        textures_.insert(link, texture);
+    }
+    static void SaveFile(const QString& fileName, const QString& link, const QByteArray& bytes,
+                         const QImage& texture);
+
     QHash<QString, QImage> textures_;
 };

@@ -62,6 +62,17 @@ PictureJob taskJob(int cid, const TaskPtr& task, const char* prefix = "TaskIcon_
     return job(task, &CTask::TextureTaskIcon, task->taskIcon, named(prefix, cid, task->taskID), kind);
 }
 
+PictureJob rewardJob(const CelebrityPtr& celebrity) {
+    return job(celebrity, &CCelebrity::celebrityRewardSprite, celebrity->celebrityReward.rewardIconURL,
+               named("CelebrityReward_", celebrity->celebrityID), Kind::GetCelebrityBGTexture);
+}
+
+PictureJob celebrityTaskJob(int cid, const TaskPtr& task) {
+    PictureJob picture = taskJob(cid, task, "CelTaskTexture_", Kind::none);
+    picture.coversAfterDownload = true;
+    return picture;
+}
+
 bool wantsIcon(const CTask& task) {
     return task.taskScore == 0 && task.m_DownloadIcon && task.TextureTaskIcon.isNull();
 }
@@ -156,12 +167,10 @@ void CNetworkManager::getAllCelebrityBGTexture() {
 void CNetworkManager::getAllCelebrityRewardTexture() {
     Jobs jobs;
     for (const CelebrityPtr& celebrity : std::as_const(store().m_CelebrityData->m_lstOfCelebrity)) {
-        const QString& link = celebrity->celebrityReward.rewardIconURL;
         // The first reward without a picture ends this stage.
-        if (link.isEmpty())
+        if (celebrity->celebrityReward.rewardIconURL.isEmpty())
             break;
-        jobs += job(celebrity, &CCelebrity::celebrityRewardSprite, link,
-                    named("CelebrityReward_", celebrity->celebrityID), Kind::GetCelebrityBGTexture);
+        jobs += rewardJob(celebrity);
     }
     StartRoutine(walkPictures(missing(jobs), &CNetworkManager::GetHomepageBanner));
 }
@@ -199,10 +208,8 @@ void CNetworkManager::getAllCelebrityTaskIcon() {
     Jobs jobs;
     if (const CelebrityPtr celebrity = store().CurrentSelectedCelebrity) {
         for (const TaskPtr& task : std::as_const(celebrity->m_celebrityActiveTaskList)) {
-            if (task->taskScore != 0)
-                continue;
-            jobs += taskJob(celebrity->celebrityID, task, "CelTaskTexture_", Kind::none);
-            jobs.last().coversAfterDownload = true;
+            if (task->taskScore == 0)
+                jobs += celebrityTaskJob(celebrity->celebrityID, task);
         }
     }
     StartRoutine(walkPictures(missing(jobs), &CNetworkManager::getAllCelebrityBGTexture));
@@ -227,6 +234,26 @@ Routine CNetworkManager::GetTaskTextureIcon(int cid, int tid) {
     const TaskPtr task = store().getCelebrityTask(cid, tid);
     return walkPictures(task ? Jobs{taskJob(cid, task)} : Jobs(),
                         &CNetworkManager::GetTaskIconDataForFollowingCelebrity);
+}
+
+Routine CNetworkManager::GetCelebrityRewardTexture(int cid) {
+    const CelebrityPtr celebrity = store().getCelebrity(cid);
+    // A reward without a picture ends the reward stage.
+    if (!celebrity || celebrity->celebrityReward.rewardIconURL.isEmpty())
+        return walkPictures({}, &CNetworkManager::GetHomepageBanner);
+    return walkPictures({rewardJob(celebrity)}, &CNetworkManager::getAllCelebrityRewardTexture);
+}
+
+Routine CNetworkManager::GetLiveTaskTextureIcon(int cid, int tid) {
+    const TaskPtr task = store().getCelebrityTask(cid, tid);
+    return walkPictures(task ? Jobs{taskJob(cid, task)} : Jobs(),
+                        &CNetworkManager::GetLiveTaskIconForCurrentCelebrity);
+}
+
+Routine CNetworkManager::GetCelebrityTaskTexture(int cid, int tid) {
+    const TaskPtr task = store().getCelebrityTask(cid, tid);
+    return walkPictures(task ? Jobs{celebrityTaskJob(cid, task)} : Jobs(),
+                        &CNetworkManager::getAllCelebrityTaskIcon);
 }
 
 Routine CNetworkManager::GetCelebrityVideoTextureIcon(DisplayGroupPtr group) {

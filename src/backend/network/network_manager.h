@@ -118,6 +118,8 @@ public:
     Routine GetTournamentLeaderBoardData();
     Routine GetDailyLeaderboardData();
     Routine GetMasterDumpLeaderBoardData();
+    /// Ends the game-over panel's wait for the daily board.
+    void RefreshDailyLeaderboard();
     void checkForLatestDate();
     void checkForPresentInDaily();
 
@@ -183,6 +185,9 @@ public:
     void GetCelebrityBanner(int celebrityID);
     Routine GetCelebrityTexture(int cid);
     Routine GetTaskTextureIcon(int cid, int tid);
+    Routine GetCelebrityRewardTexture(int cid);
+    Routine GetLiveTaskTextureIcon(int cid, int tid);
+    Routine GetCelebrityTaskTexture(int cid, int tid);
     /// The group's plain icon alone, and then the main chain.
     Routine GetCelebrityVideoTextureIcon(std::shared_ptr<CelebrityVideoURLs> group);
     /// Fetches the icons of the task lists, and then has the lists show them.

@@ -9,6 +9,8 @@ class CForceUpdatePage : public UIPage {
 
 public:
     Q_INVOKABLE void OnOkClick();
+    /// The back key as OK; the dialog does not poll it itself, so it stays without a way out.
+    void ForDeviceback();
 
     void Init() override;
 };

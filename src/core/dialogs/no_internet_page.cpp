@@ -49,7 +49,12 @@ void CNoInternetPage::OnGameUpdate(float /*dt*/) {
         triggeranim = false;
         PlayExitAnimation();
     }
-    if (Input::backPressed() && m_GameFSM->currentKey() != CGameState::SIGN_UP_STATE)
+    if (m_GameFSM->currentKey() != CGameState::SIGN_UP_STATE)
+        ForDeviceback();
+}
+
+void CNoInternetPage::ForDeviceback() {
+    if (Input::backPressed())
         m_UIManager->TogglePage(EXIT_PAGE);
 }
 

@@ -32,6 +32,7 @@ protected:
 
 private:
     void followAttempts();
+    void ForDeviceback();
 
     bool triggeranim = false;
     float acceptTimer = 0;

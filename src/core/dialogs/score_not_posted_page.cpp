@@ -6,6 +6,10 @@
 
 void CScorenotpostedUIPage::OnGameUpdate(float dt) {
     UIPage::OnGameUpdate(dt);
+    ForDeviceback();
+}
+
+void CScorenotpostedUIPage::ForDeviceback() {
     if (Active && Input::backPressed())
         PlayExitAnimation();
 }

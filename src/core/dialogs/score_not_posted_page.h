@@ -14,4 +14,7 @@ public:
 
 protected:
     void OnGameUpdate(float dt) override;
+
+private:
+    void ForDeviceback();
 };

@@ -13,6 +13,7 @@ class GameOverPage;
 class Runner_SceneManager;
 class UIManager;
 struct CTask;
+struct TournamentleaderboardData;
 
 class CFSM : public SceneComponent {
     Q_OBJECT
@@ -102,6 +103,8 @@ public:
     SCENE_REF(CNetworkManager, m_NetworkManager)
 
     void saveWinnertournamentdata();
+    /// The default winners are the winner board until one is fetched.
+    void savefile(const TournamentleaderboardData& winners);
     void CheckForuserProfile();
     /// A retry can lead back to the start from any screen: this puts away whatever that screen left open.
     void clearScreen();

@@ -17,7 +17,11 @@ void CGameFSM::saveWinnertournamentdata() {
     if (!winners)
         throw SceneError("the default winners cannot be read");
     SerializedSave::Save("winnerdata", *winners);
-    m_NetworkManager->tournamentLeaderboardData = *winners;
+    savefile(*winners);
+}
+
+void CGameFSM::savefile(const CWinnerdata& winners) {
+    m_NetworkManager->tournamentLeaderboardData = winners;
 }
 
 void CGameFSM::CheckForuserProfile() {

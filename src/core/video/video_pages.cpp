@@ -37,6 +37,11 @@ bool CWelcomeVideoRewardPage::watched() {
 void CWelcomeVideoRewardPage::Init() {
     UIPage::Init();
     beginViewing(watched());
+    PlayVideo();
+}
+
+// The scene's video component plays by itself whenever the page shows.
+void CWelcomeVideoRewardPage::PlayVideo() const {
     CLog::Add("Play Video", CLog::Wubric);
     CLog::Add(" Id : " + QString::number(m_GameFSM->favouriteselectedID), CLog::Wubric);
 }

@@ -31,6 +31,7 @@ public:
     Q_INVOKABLE void OnBackClick();
 
     void Init() override;
+    void PlayVideo() const;
 };
 
 class CTournamentVideoRewardPage : public VideoRewardPage {

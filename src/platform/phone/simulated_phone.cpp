@@ -113,7 +113,7 @@ QString SimulatedPhone::simOperator() {
     return options_.sim;
 }
 
-QList<GeoAddress> SimulatedPhone::geocode(double latitude, double longitude) {
+QList<GeoAddress> SimulatedPhone::getFromLocation(double latitude, double longitude) {
     require(Service::Geocoder);
     return placesNear(latitude, longitude);
 }

@@ -74,7 +74,7 @@ public:
     QImage captureScreen() override;
 
     QString simOperator() override;
-    QList<GeoAddress> geocode(double latitude, double longitude) override;
+    QList<GeoAddress> getFromLocation(double latitude, double longitude) override;
     int playServicesStatus() override;
     Future<QString> queryRank(const QString& leaderboard) override;
     bool launchApp(const QString& package) override;

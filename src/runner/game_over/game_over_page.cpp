@@ -2,7 +2,6 @@
 
 #include "backend/network/network_manager.h"
 #include "core/fsm/game_fsm.h"
-#include "core/shell/ui_manager.h"
 #include "core/text/number_text.h"
 #include "engine/scene_object.h"
 #include "runner/control/runner_scene_manager.h"
@@ -10,15 +9,6 @@
 
 bool GameOverPage::inCompetition() {
     return CGameFSM::S_FSM->IsIndian && !CNetworkManager::NetworkManager->m_ShowAnnouncement;
-}
-
-void GameOverPage::Awake() {
-    connect(CNetworkManager::NetworkManager, &CNetworkManager::dailyBoardArrived, this, [this] {
-        if (!isActiveAndEnabled())
-            return;
-        UIManager::S_UIManager->HidePage(UIPage::LOADING_PAGE);
-        loadingforLB(false);
-    });
 }
 
 void GameOverPage::OnEnable() {

@@ -28,6 +28,5 @@ public:
     void clearlist();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
 };
