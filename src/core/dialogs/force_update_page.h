@@ -9,7 +9,7 @@ class CForceUpdatePage : public UIPage {
 
 public:
     Q_INVOKABLE void OnOkClick();
-    /// The back key as OK; the dialog does not poll it itself, so it stays without a way out.
+    /// The back key as OK. Nothing calls it: a forced update cannot be dismissed.
     void ForDeviceback();
 
     void Init() override;
