@@ -4,6 +4,7 @@
 #include "backend/leaderboard/leaderboard_state.h"
 #include "core/hud/bell_page.h"
 #include "core/hud/hud_page.h"
+#include "core/information/information_page.h"
 #include "engine/widgets/picture.h"
 #include "events/store/celebrity_manager.h"
 
@@ -108,6 +109,21 @@ TEST_F(Navigation, WhatOpensOverTheHubClosesAgain) {
         expectHub();
         EXPECT_THAT(controls(), Contains("OnSettingClick"));
     }
+}
+
+TEST_F(Navigation, TheMenuAndItsSubMenuForgetTheirTabOnceTheyHaveOpened) {
+    openHub();
+    auto& menu = page<CInformationPage>(UIPage::INFORMATION_PAGE);
+    auto& subMenu = page<CInformationSubPage>(UIPage::INFORMATION_SUB_PAGE);
+    tap("OnSettingClick");
+    tap("OnInformationClick");
+    ASSERT_TRUE(menu.EntryAnimationPlaying && subMenu.EntryAnimationPlaying);
+    menu.selectedInfoTab = CInformationPage::eInformationTab::Legal;
+    subMenu.selectedInfoTab = CInformationSubPage::eInformationTab::Help;
+    rest();
+    EXPECT_EQ(menu.selectedInfoTab, CInformationPage::eInformationTab::None);
+    EXPECT_EQ(subMenu.selectedInfoTab, CInformationSubPage::eInformationTab::None);
+    EXPECT_THAT(pages(), IsSupersetOf({"INFORMATION_PAGE", "INFORMATION_SUB_PAGE"}));
 }
 
 TEST_F(Navigation, BackFromHelpReturnsToItsTabWithTheSubPageOpen) {

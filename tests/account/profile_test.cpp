@@ -1,4 +1,5 @@
 #include "account/account_journey.h"
+#include "backend/account/account_states.h"
 #include "backend/account/edit_profile_page.h"
 #include "backend/account/older/older_profile_page.h"
 #include "backend/account/profile_page.h"
@@ -95,6 +96,37 @@ TEST_F(Account, EditingKeepsWhatIsLeftEmptyAndSendsOnlyOnRequest) {
     waitForState("CELEBRITY_ACTIVITY");
     EXPECT_EQ(services().profile(player)["Age"].toString(), "31");
     EXPECT_EQ(services().profile(player)["Gender"].toInt(), 1);
+}
+
+TEST_F(Account, TheSignUpPagesBackMarksTheFirstVisitAndLaterOpensTheProfile) {
+    openHub();
+    auto& signUp = page<CSignUpUIPage>(UIPage::SignUp_PAGE);
+    for (const int signedUp : {0, 1}) {
+        SCOPED_TRACE(signedUp);
+        PrefStore::SetInt("firsttimelogin", signedUp);
+        UIManager::S_UIManager->HidePage(UIPage::PROFILE_PAGE);
+        UIManager::S_UIManager->ShowPage(UIPage::EDIT_PROFILE_PAGE);
+        signUp.OnBackClick();
+        EXPECT_FALSE(showing("EDIT_PROFILE_PAGE"));
+        EXPECT_EQ(showing("PROFILE_PAGE"), signedUp == 1);
+        EXPECT_EQ(PrefStore::GetInt("firsttimelogin"), 1);
+    }
+}
+
+TEST_F(Account, ACodeImageOnTheProfileKeepsItsWidthAndTakesItsShape) {
+    openHub();
+    press("OnProfileClick");
+    const Picture& code = *page<CProfileUIPage>(UIPage::PROFILE_PAGE).GeneratedImg;
+    const qreal width = code.width();
+    auto& state =
+        *static_cast<CPlayerProfileState*>(CGameFSM::GetStateByStateEvents(CGameState::PLAYER_PROFILE_STATE));
+    for (const QSize size : {QSize(200, 100), QSize(50, 150)}) {
+        QImage tex(size, QImage::Format_RGB32);
+        tex.fill(Qt::black);
+        state.GetCodeImage(tex);
+        EXPECT_EQ(code.width(), width);
+        EXPECT_DOUBLE_EQ(code.height(), width * size.height() / size.width());
+    }
 }
 
 TEST_F(Account, TheOlderPagesEditTheNameAndTheAvatar) {

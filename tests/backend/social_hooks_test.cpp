@@ -16,7 +16,9 @@ TEST_F(SocialHooks, ReportTheLaunchEachResumeAndADeepLinkOnce) {
     run("pause");
     run("link marlox://race");
     EXPECT_THAT(calls, testing::IsEmpty());
-    EXPECT_THAT(log, testing::Contains("Received dynamic link marlox://race"));
+    EXPECT_THAT(log, testing::AllOf(testing::Contains("Received dynamic link marlox://race"),
+                                    testing::Contains(HasText("[Dynamic link URL marlox://race]")),
+                                    testing::Contains(HasText("[Dynamic link marlox://race]"))));
 
     run("resume");
     EXPECT_EQ(std::exchange(calls, {}),

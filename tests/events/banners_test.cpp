@@ -57,8 +57,12 @@ TEST_F(BannerPage, WalksThroughTheBannersThreeAtATimeAndThenDrawsThem) {
     EXPECT_THAT(open(), ElementsAre("101", "201", "301"));
     Log::redirect({});
     const QString id = QString::number(CGameFSM::S_FSM->currselectedID);
+    const QString groups =
+        QString::number(CGameFSM::S_FSM->m_CelebrityManager->m_lstofCelebrityBanner.size());
     EXPECT_THAT(log, AllOf(Contains(HasText("[celbbannercounter " + id + "]")),
-                           Contains(HasText("[bannercount 7]"))));
+                           Contains(HasText("[bannercount 7]")),
+                           Contains(HasText("[BANNERCOUNT&&& " + groups + "]")).Times(7),
+                           Contains(HasText("[CELBID " + id + "]")).Times(7)));
     EXPECT_THAT(open(), ElementsAre("202", "302", "203"));
     QStringList drawn;
     for (int i = 0; i < 10; ++i)

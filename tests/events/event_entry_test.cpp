@@ -211,6 +211,8 @@ TEST_F(EventEntry, WithoutALiveEventTheHubOpensInPracticeMode) {
     reachHub();
     EXPECT_TRUE(texts().contains("PRACTICE"));
     EXPECT_EQ(texts().count("COMING SOON"), 2);
+    EXPECT_EQ(texts().count("Back with the next live event"), 2);
+    EXPECT_FALSE(texts().contains("Not offered in this event"));
     EXPECT_EQ(services().last(follow).field("ucd"), "1");
 }
 

@@ -1,5 +1,7 @@
 #include "core/fsm/game_fsm.h"
+#include "core/older/main_bar_page.h"
 #include "core/shell/ui_manager.h"
+#include "engine/game_time.h"
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "events/hub/older/activity_tile.h"
@@ -131,6 +133,33 @@ TEST_F(MainBar, ItsTabsSwitchPagesAndACardConfirmsTheFavourite) {
     waitForState("CELEBRITY_WELCOME_VIDEO_STATE");
     EXPECT_EQ(CGameFSM::S_FSM->m_userprofile->FavID, "4");
     EXPECT_FALSE(showing("MAIN_BAR_PAGE"));
+}
+
+TEST_F(MainBar, TheChosenTabsMarkerMovesUntilItStandsHighInTheBar) {
+    reachHub();
+    run("show MAIN_BAR_PAGE");
+    step(30);
+    CMainBarPage& bar = CMainBarPage::get();
+    bar.Speed = 0.5F / Time::deltaTime();
+    bar.logoEndpos_y = 79.6F;
+    QQuickItem& stars = *bar.redMarkers.at(0);
+    stars.setY(0);
+    const struct {
+        qreal y;
+        bool once;
+    } steps[] = {{40, true}, {60, false}, {60, false}};
+    for (const auto& [y, once] : steps) {
+        bar.CurveBaseAnimation();
+        EXPECT_DOUBLE_EQ(stars.y(), y);
+        EXPECT_EQ(bar.once, once);
+    }
+
+    tap("OnJackpotClick");
+    QQuickItem& jackpot = *bar.redMarkers.at(1);
+    jackpot.setY(0);
+    bar.CurveBaseAnimation();
+    EXPECT_DOUBLE_EQ(jackpot.y(), 40);
+    EXPECT_DOUBLE_EQ(stars.y(), 60);
 }
 
 TEST_F(MainBar, AHomeBannerOffersToFollowOnlyAStarWhoIsNotFollowed) {

@@ -204,6 +204,9 @@ TEST_F(ProgrammeRules, TheHubSetsItsRowsUpFromTheFirstThreeTasks) {
             EXPECT_EQ(row->Activity_butt->interactable(), headings.last() != "COMING SOON");
         }
         EXPECT_EQ(headings, each.headings);
+        step();
+        EXPECT_EQ(texts().count("Not offered in this event"), each.headings.count("COMING SOON"));
+        EXPECT_FALSE(texts().contains("Back with the next live event"));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/loop.h"
 #include "engine/scenes.h"
 #include "events/checkin/location_interactor.h"
 #include "events/games/asset_download_manager.h"
@@ -122,4 +123,19 @@ TEST_F(TaskHelpers, BundlesGiveOnlyWhatTheirManifestLists) {
     EXPECT_TRUE(Scenes::get().isLoaded("PoolScene"));
 
     EXPECT_FALSE(manager.InitializeSourceURL(services().address() + '/'));
+}
+
+TEST_F(TaskHelpers, WithoutAGameLoaderOneIsMadeThatFindsTheBundles) {
+    launch();
+    AssetDownloadManager* const scenes = AssetDownloadManager::assetDownloadManager;
+    EXPECT_EQ(AssetDownloadManager::GetAssetDownloadManagerInstance(), scenes);
+    Loop::get().destroy(scenes);
+    step();
+    ASSERT_EQ(AssetDownloadManager::assetDownloadManager, nullptr);
+
+    AssetDownloadManager& made = *AssetDownloadManager::GetAssetDownloadManagerInstance();
+    EXPECT_EQ(AssetDownloadManager::GetAssetDownloadManagerInstance(), &made);
+    step();
+    made.StartDownload("Pool", "PoolTable");
+    EXPECT_TRUE(made.availableToUse);
 }

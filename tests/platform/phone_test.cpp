@@ -1,6 +1,7 @@
 #include "backend/analytics/analytic_manager.h"
 #include "backend/device/play_services_checker.h"
 #include "core/fsm/game_fsm.h"
+#include "engine/log.h"
 #include "support/journey.h"
 
 using namespace testing;
@@ -83,6 +84,17 @@ TEST_F(Phone, TheBridgeAnswersAndFallsBackWhenTheSystemFails) {
     Bridge::OpenPlayServices();
     EXPECT_THAT(phone().openedLinks(),
                 ElementsAre(HasText("/store/apps/details?id=com.google.android.play.games")));
+}
+
+TEST_F(Phone, TheBridgeLogsThePlatformsAnswerOnGameServices) {
+    for (const auto& [setting, code] : {std::pair{"on", "0"}, {"off", "1"}}) {
+        launch({"--play-services", setting});
+        QStringList log;
+        Log::redirect([&](const QString& line) { log << line; });
+        Bridge::IsPlayServicesAvailable();
+        Log::redirect({});
+        EXPECT_THAT(log, Contains(HasText(QString("[Play Services result code ") + code + "]"))) << setting;
+    }
 }
 
 TEST_F(Phone, AScoreIsReportedInItsBandAndAVisitNotAtAll) {

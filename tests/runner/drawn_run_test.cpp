@@ -5,6 +5,7 @@
 #include "platform/pref_store.h"
 #include "runner/control/runner_scene_manager.h"
 #include "runner/road/level_manager.h"
+#include "runner/speed/speedometer.h"
 #include "runner/world/environment/environment_changer.h"
 #include "support/journey.h"
 
@@ -137,6 +138,25 @@ TEST_F(DrawnRun, TheLobbysRunAndAGameTasksRunsAreDrawnAndPutAway) {
         tap("OnPlayButtonClick");
         rideAndGoHome();
     }
+}
+
+TEST_F(DrawnRun, TheSpeedOnTheDialRisesInItsWindowDuringAWheelie) {
+    startRun("middle");
+    speedometerScript& speedometer = *runner().speedometerObj;
+    ASSERT_FLOAT_EQ(speedometer.speedTextY(), -0.003F);
+    const QImage level = picture();
+    speedometer.setSpeedTextY(0.013F);
+    const QImage raised = picture();
+    QRect changed;
+    for (int y = 0; y < level.height(); ++y) {
+        for (int x = 0; x < level.width(); ++x) {
+            if (level.pixel(x, y) != raised.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_LT(changed.width(), level.width() / 8);
+    EXPECT_LT(changed.height(), level.height() / 20);
 }
 
 TEST_F(DrawnRun, DrawingDoesNotChangeTheRun) {

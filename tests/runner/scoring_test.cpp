@@ -2,6 +2,7 @@
 
 #include "runner/rider/runner_player.h"
 #include "runner/scoring/combo_script.h"
+#include "runner/speed/speedometer.h"
 
 using testing::Contains;
 
@@ -80,10 +81,12 @@ TEST_F(Ride, FourNearMissesBuyAWheelieOfSevenSeconds) {
 
     frames(390);
     EXPECT_TRUE(runner().wheelieOn);
+    EXPECT_FLOAT_EQ(runner().speedometerObj->speedTextY(), 0.013F);
     EXPECT_GE(runner().cur_gear, 3);
     EXPECT_FLOAT_EQ(runner().worldCamRef.euler.x(), -17);
     frames(15);
     EXPECT_FALSE(runner().wheelieOn);
+    EXPECT_FLOAT_EQ(runner().speedometerObj->speedTextY(), -0.003F);
     EXPECT_EQ(runner().wheelieCounter, 0);
     frames(2 * second);
     EXPECT_NEAR(runner().worldCamRef.euler.x(), Runner_Player::worldCamPitch, 0.001);

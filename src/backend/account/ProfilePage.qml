@@ -73,6 +73,6 @@ CProfileUIPage {
             Statistic { id: events; icon: "event"; caption: "Events played" }
             Statistic { id: tasks; icon: "task_alt"; caption: "Tasks completed" }
         }
-        Picture { id: code; anchors.horizontalCenter: parent.horizontalCenter; width: 480; height: width / aspectRatio; visible: !empty }
+        Picture { id: code; anchors.horizontalCenter: parent.horizontalCenter; width: 480; height: 480; visible: !empty }
     }
 }

@@ -40,7 +40,7 @@ void CPlayerProfileState::OnExit() {
 
 void CPlayerProfileState::GetCodeImage(const QImage& tex) const {
     if (const auto* page = m_UIManager->GetPagebyID<CProfileUIPage>(UIPage::PROFILE_PAGE))
-        page->GeneratedImg->setTexture(tex);
+        page->GeneratedImg->setTextureKeepingWidth(tex);
 }
 
 void CPlayerEditProfileState::OnEnter() {

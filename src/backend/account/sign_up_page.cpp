@@ -83,7 +83,7 @@ void CSignUpUIPage::OnNextClick() {
 void CSignUpUIPage::ExitAnimationOver() {
     UIPage::ExitAnimationOver();
     save();
-    PlayerDetails::finishEditing();
+    OnBackClick();
     m_GameFSM->OnEditProfileSumitClick();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/account/city_auto_fill.h"
+#include "backend/account/player_details.h"
 #include "core/shell/ui_page.h"
 
 class ButtonWidget;
@@ -30,6 +31,8 @@ public:
     Q_INVOKABLE void OnAgeNoClick() const;
     Q_INVOKABLE void onGenderclick() const;
     Q_INVOKABLE void OnNextClick();
+    /// Leaves the page: the first time it marks the user as signed up, later it opens the profile.
+    Q_INVOKABLE void OnBackClick() { PlayerDetails::finishEditing(); }
 
     void Init() override;
     void ExitAnimationOver() override;

@@ -1,6 +1,7 @@
 #include "backend/device/play_services_checker.h"
 
 #include "app/settings.h"
+#include "core/log/colour_log.h"
 #include "platform/device.h"
 
 namespace {
@@ -26,7 +27,13 @@ QList<GeoAddress> addressesAt(double latitude, double longitude) {
 } // namespace
 
 bool PlayServicesChecker::IsPlayServicesAvailable() {
-    return !inEditor() && orFallback([](Device& device) { return device.playServicesStatus() == 0; }, false);
+    return !inEditor() && orFallback(
+                              [](Device& device) {
+                                  const int result = device.playServicesStatus();
+                                  CLog::Add("Play Services result code " + QString::number(result));
+                                  return result == 0;
+                              },
+                              false);
 }
 
 bool PlayServicesChecker::isCountryIndia() {

@@ -1,8 +1,11 @@
 #include "backend/social/social_hooks.h"
 
+#include "core/log/colour_log.h"
 #include "engine/log.h"
 #include "platform/device.h"
 #include "platform/outside_services.h"
+
+#include <QUrl>
 
 namespace {
 
@@ -28,6 +31,14 @@ void reportOpening(const char* event) {
         service.Init(report);
 }
 
+// The event carries nothing but the link.
+void logDynamicLink(const QString& received) {
+    const QUrl url(received);
+    Log::line("Received dynamic link " + received);
+    CLog::Add("Dynamic link URL " + url.toString(QUrl::FullyEncoded));
+    CLog::Add("Dynamic link " + url.toDisplayString());
+}
+
 } // namespace
 
 void CFacebook::Start() {
@@ -43,7 +54,7 @@ void CFirebaseHelper::Start() {
     DynamicLinkService& service = Device::get().dynamicLinks();
     service.CheckAndFixDependenciesAsync([&service](int status) {
         if (status == DynamicLinkService::available)
-            service.setLinkHandler([](const QString& url) { Log::line("Received dynamic link " + url); });
+            service.setLinkHandler(logDynamicLink);
         else
             Log::line(QStringLiteral("Could not resolve all Firebase dependencies: %1").arg(status));
     });

@@ -28,6 +28,11 @@ void CInformationPage::Init() {
         m_playername->setText(CPlayGamesScript::instance->GetMyProfileName());
 }
 
+void CInformationPage::OnStart() {
+    UIPage::OnStart();
+    selectedInfoTab = eInformationTab::None;
+}
+
 void CInformationPage::leaveFor(eInformationTab tab) {
     selectedInfoTab = tab;
     PlayExitAnimation();
@@ -91,6 +96,11 @@ void CInformationPage::ExitAnimationOver() {
 
 void CInformationSubPage::Init() {
     UIPage::Init();
+    selectedInfoTab = eInformationTab::None;
+}
+
+void CInformationSubPage::OnStart() {
+    UIPage::OnStart();
     selectedInfoTab = eInformationTab::None;
 }
 

@@ -47,6 +47,10 @@ public:
 
     eInformationTab selectedInfoTab = eInformationTab::None;
 
+protected:
+    /// At the end of the entry clip too: a tab chosen before then is dropped.
+    void OnStart() override;
+
 private:
     void leaveFor(eInformationTab tab);
 };
@@ -67,6 +71,9 @@ public:
     void ExitAnimationOver() override;
 
     eInformationTab selectedInfoTab = eInformationTab::None;
+
+protected:
+    void OnStart() override;
 
 private:
     void leaveFor(eInformationTab tab, const QString& button);

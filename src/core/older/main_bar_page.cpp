@@ -12,7 +12,8 @@
 
 namespace {
 constexpr float cardStagger = 0.15F;
-}
+constexpr qreal markerTop = 40.003;
+} // namespace
 
 CMainBarPage& CMainBarPage::get() {
     return *UIManager::S_UIManager->GetPagebyID<CMainBarPage>(MAIN_BAR_PAGE);
@@ -140,11 +141,14 @@ QList<DisplayGroupPtr> CMainBarPage::RandomChilds() {
     return Random::shuffled(list);
 }
 
-void CMainBarPage::CurveBaseAnimation() const {
+void CMainBarPage::CurveBaseAnimation() {
     if (!selected_)
         return;
     QQuickItem* marker = redMarkers.at(*selected_);
     marker->setY(std::lerp(marker->y(), std::round(logoEndpos_y), std::min(1.0F, Time::deltaTime() * Speed)));
+    once = marker->y() < markerTop;
+    if (!once)
+        selected_.reset();
 }
 
 void MainBarTabPage::OnBackClick() const {

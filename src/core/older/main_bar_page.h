@@ -39,8 +39,12 @@ public:
     void animatePlayerProfiles() const;
     Q_INVOKABLE void animatePlayerProfilesExit() const;
     QList<DisplayGroupPtr> RandomChilds();
-    /// One step of the selected marker towards its raised place.
-    void CurveBaseAnimation() const;
+    /// One step of the chosen tab's marker towards its raised place. A marker that ends up high in the bar
+    /// stops there, and no tab counts as chosen any more.
+    void CurveBaseAnimation();
+
+    /// The marker is still below that height.
+    bool once = false;
 
 protected:
     void OnGameUpdate(float dt) override;
@@ -54,6 +58,7 @@ private:
     void markTab(Tab tab);
     void chooseTab(Tab tab, std::initializer_list<EUIPageId> rivals);
 
+    /// The tab chosen last, whose marker moves.
     std::optional<Tab> selected_;
     QList<DisplayGroupPtr> list;
 };

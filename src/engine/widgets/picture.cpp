@@ -45,6 +45,11 @@ void Picture::setTexture(const QImage& texture) {
     emit textureChanged();
 }
 
+void Picture::setTextureKeepingWidth(const QImage& texture) {
+    setTexture(texture);
+    setHeight(width() / aspectRatio());
+}
+
 void Picture::setSource(const QString& path) {
     if (!path.isEmpty() && !QFile::exists(path))
         qmlWarning(this) << "there is no picture " << path;

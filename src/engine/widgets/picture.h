@@ -21,6 +21,8 @@ public:
 
     const QImage& texture() const;
     void setTexture(const QImage& texture);
+    /// Keeps the width, and takes the texture's shape.
+    void setTextureKeepingWidth(const QImage& texture);
 
     /// A resource path such as ":/assets/pictures/logo.png"; it is decoded when first needed.
     QString source() const { return source_; }

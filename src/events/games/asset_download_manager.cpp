@@ -7,8 +7,27 @@
 #include "events/games/mini_game_page.h"
 
 #include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+AssetDownloadManager::~AssetDownloadManager() {
+    if (assetDownloadManager == this)
+        assetDownloadManager = nullptr;
+}
+
+AssetDownloadManager* AssetDownloadManager::GetAssetDownloadManagerInstance() {
+    if (!assetDownloadManager) {
+        QQuickItem* scene = Scenes::get().root(SceneName::Main);
+        auto* made = new AssetDownloadManager;
+        QQmlEngine::setContextForObject(made, qmlContext(scene));
+        made->setParent(scene);
+        made->setParentItem(scene);
+    }
+    return assetDownloadManager;
+}
 
 void AssetDownloadManager::Start() {
+    assetDownloadManager = this;
     InitializeSourceURL("qrc:/qt/qml/Marlox/events/games/");
 }
 

@@ -27,7 +27,10 @@ public:
     static inline AssetDownloadManager* assetDownloadManager = nullptr;
 
     AssetDownloadManager() { assetDownloadManager = this; }
-    ~AssetDownloadManager() override { assetDownloadManager = nullptr; }
+    ~AssetDownloadManager() override;
+
+    /// Makes one in the main scene when there is none.
+    static AssetDownloadManager* GetAssetDownloadManagerInstance();
 
     /// The game that was launched last, on top of the main scene. Both scenes are built in.
     static void LoadLevel();

@@ -98,6 +98,7 @@ CCelebrityActivityUIPage {
             _TypeOfTask: CActivity.Checkin
             icon: "place"
             heading: "CHECK-IN"
+            live: page.live
             blurb: "Visit a hotspot to earn points"
             accent: Theme.cyan
 
@@ -108,6 +109,7 @@ CCelebrityActivityUIPage {
             _TypeOfTask: CActivity.QR
             icon: "qr_code_2"
             heading: "QR TASK"
+            live: page.live
             blurb: "Show your code to a promoter"
             accent: Theme.gold
 

@@ -10,6 +10,8 @@ CActivity {
     property alias heading: title.text
     property string blurb
     property color accent
+    // Whether a closed row waits for another event or is left out of this one.
+    property bool live
     readonly property bool open: button.interactable
 
     _Heading_text: title
@@ -60,7 +62,7 @@ CActivity {
             }
             Label {
                 anchors { left: title.left; right: arrow.left; top: parent.verticalCenter; topMargin: Theme.tiny }
-                text: row.open ? row.blurb : "Back with the next live event"
+                text: row.open ? row.blurb : row.live ? "Not offered in this event" : "Back with the next live event"
                 font: Theme.caption
                 color: row.open ? Theme.textMuted : title.color
                 elide: Text.ElideRight

@@ -21,10 +21,8 @@ void CQRCodeActivity::CreateCode() const {
 }
 
 void CQRCodeActivity::GetCodeImage(const QImage& tex) const {
-    Picture* image =
-        m_UIManager->GetPagebyID<CGenerateQRCodePage>(UIPage::Generate_QR_Code_Page)->GeneratedImg;
-    image->setTexture(tex);
-    image->setHeight(image->width() / image->aspectRatio());
+    m_UIManager->GetPagebyID<CGenerateQRCodePage>(UIPage::Generate_QR_Code_Page)
+        ->GeneratedImg->setTextureKeepingWidth(tex);
 }
 
 void CQRCodeActivity::GameUpdate(float dt) {

@@ -17,7 +17,8 @@ class speedometerScript : public SceneComponent {
     /// Full at 0.83.
     SCENE_REF(ImageWidget, FillMeterImg)
     SCENE_VALUE(float, speedMultiplierFactor, 1.5F)
-    /// The height of the read-out on the dial, in world units; it rises during a wheelie.
+    /// The height of the speed's digits in their window on the bike's dial, in world units; they rise in a
+    /// wheelie.
     BOUND_PROPERTY(float, speedTextY, setSpeedTextY, -0.003F)
 
 public:

@@ -30,6 +30,11 @@ void BannerCarousel::log(const QString& what, qsizetype number) const {
 
 QList<BannerPtr> BannerCarousel::nextPage(const QList<BannerPtr>& all) {
     maxChildren = bannercounter <= 0 ? addchild : maxChildren + addchild;
+    const CGameFSM& fsm = *CGameFSM::S_FSM;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        log("BANNERCOUNT&&&", fsm.m_CelebrityManager->m_lstofCelebrityBanner.size());
+        log("CELBID", fsm.currselectedID);
+    }
     QList<BannerPtr> page = all.mid(count, std::max(0, maxChildren - count));
     count += int(page.size());
     PrefStore::SetInt(counterKey_, ++bannercounter);

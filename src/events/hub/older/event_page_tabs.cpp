@@ -100,6 +100,7 @@ void CCelebrityActivityPage::Reset_parameterfortask_LB() {
 
 void CCelebrityActivityPage::OnTaskClick() {
     CLog::Add("taskclick");
+    // No exit clip: its end hides the page, and showing it again would close the drawer just opened.
     openTaskDrawer();
 }
 

@@ -1,5 +1,6 @@
 #include "runner/control/runner_scene_manager.h"
 #include "runner/rider/runner_player.h"
+#include "runner/speed/speedometer.h"
 #include "runner/world/kit/mesh_library.h"
 #include "runner/world/models/bike.h"
 #include "runner/world/view/lens.h"
@@ -65,5 +66,6 @@ void WorldView::drawInstruments(QVector3D centre, QQuaternion tilt) {
         }
     };
     show(Bike::gearWindow, runnerObj->cur_gear);
-    show(Bike::speedWindow, qRound(runnerObj->displayedSpeed()));
+    show(Bike::speedWindow + QVector3D(0, runnerObj->speedometerObj->speedTextY(), 0),
+         qRound(runnerObj->displayedSpeed()));
 }
