@@ -1,9 +1,12 @@
 #include "core/fsm/game_fsm.h"
+#include "engine/log.h"
 #include "events/store/celebrity_manager.h"
 #include "platform/pref_store.h"
 #include "support/event_journey.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -199,6 +202,38 @@ TEST_F(EventEntry, ATaskDoneBeforeAFavouriteIsPickedIsKeptAndSoIsTheLaterPick) {
     ASSERT_EQ(storedRecords().size(), 1);
     EXPECT_EQ(storedScore(), 5000);
     EXPECT_EQ(services().profile(player)["FavID"].toString(), "1");
+}
+
+TEST_F(EventEntry, AFavouriteAlreadyFollowedLeadsThroughTheVideoToTheHubOnce) {
+    const QJsonObject startLocationSet{{"m_numberOfQrTasksAvailable", 3},
+                                       {"m_numberOfCheckinTasksAvailable", 3}};
+    // The second time every picture is in the cache, and the follow's own road ends within the pick.
+    for (const char* pictures : {"downloaded", "cached"}) {
+        SCOPED_TRACE(pictures);
+        services().setProfile(player, {{"Name", "Stored"},
+                                       {"FavID", ""},
+                                       {"m_LastActiveTournamentID", 1},
+                                       {"TournamentStartData", startLocationSet},
+                                       {"m_celebrityData", QJsonArray{record(1, 0)}}});
+        reachLobby({"--location", "granted"});
+        PrefStore::SetInt("firsttimelogin", 1);
+        tap("GetUserProfile");
+        waitForPage("FAVOURITE_CELEBRITY_PAGE");
+        QStringList log;
+        Log::redirect([&](const QString& line) { log << line; });
+        const auto restore = qScopeGuard([] { Log::redirect({}); });
+        tap("OnFollowClick");
+        waitForState("CELEBRITY_WELCOME_VIDEO_STATE");
+        step(30);
+        driver().execute("skip");
+        waitForPage("CELEBRITY_ACTIVITY_PAGE");
+        step(60);
+
+        EXPECT_EQ(log.filter("[editprofilepage]").size(), 1);
+        EXPECT_EQ(log.filter(QRegularExpression("^ ----- ")),
+                  (QStringList{" ----- CELEBRITY_WELCOME_VIDEO_STATE", " ----- CELEBRITY_ACTIVITY"}));
+        EXPECT_EQ(services().profile(player)["FavID"].toString(), "1");
+    }
 }
 
 TEST_F(EventEntry, WithoutALiveEventTheHubOpensInPracticeMode) {

@@ -150,7 +150,8 @@ public:
     /// Takes the stored profile over, and goes on into the events.
     Routine GetUserProfile(QString pid);
     Routine saveProfile();
-    Routine UpdateProfile();
+    /// Then the picture chain, unless `alone`: for a caller whose own road runs that chain already.
+    Routine UpdateProfile(bool alone = false);
     Routine UpdateProfileAfterTaskComplete();
 
     // The celebrity events (celebrity/programme_calls.cpp, celebrity/task_calls.cpp)

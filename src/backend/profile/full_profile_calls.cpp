@@ -91,13 +91,13 @@ Routine CNetworkManager::saveProfile() {
         StartRoutine(GetCelebrityData());
 }
 
-Routine CNetworkManager::UpdateProfile() {
+Routine CNetworkManager::UpdateProfile(bool alone) {
     if (!maySaveProfile())
         co_return;
     m_NetworkCallType = NetworkCallType::UpdateProfile;
     m_GameFSM->m_userprofile->m_ProfilePictureID = PrefStore::GetString("GooglePlayID");
     const auto saved = co_await EventRequest(postProfile(*m_GameFSM));
-    if (!saved)
+    if (!saved || alone)
         co_return;
     if (std::exchange(m_GameFSM->doOnceprofileSaveForStartDetection, false)) {
         m_GameFSM->ChangeToCelebrityActivity();

@@ -131,9 +131,10 @@ void CGameFSM::verificationSuccess() {
     PrefStore::SetInt("verificationSuccess", 1);
     const bool followed = m_userprofile->follows(currselectedID);
     AddCelebrityIntoProfile();
-    // Only a new follow saves the profile, and the favourite with it.
+    // Only a new follow saves the profile, and the favourite with it. The follow's road has its own
+    // picture chain, and a second one would end in the first-login step again.
     if (followed)
-        StartRoutine(m_NetworkManager->UpdateProfile());
+        StartRoutine(m_NetworkManager->UpdateProfile(/*alone=*/true));
 }
 
 void CGameFSM::mainExitAnimationOver(bool isFromPrefollow) {
