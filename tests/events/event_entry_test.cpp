@@ -159,6 +159,23 @@ TEST_F(EventEntry, ARollOverWaitsForLocationAndARefusalLeadsToTheLobby) {
     EXPECT_EQ(services().profile(player)["m_CummulativeScore"].toInt(), 400);
 }
 
+TEST_F(EventEntry, ALocationServiceThatFailsOrNeverStartsLeadsAnEventChangeBackToTheLobby) {
+    using Reception = SimulatedPositionSource::Reception;
+    for (const auto& [what, reception] :
+         {std::pair{"fails", Reception::Broken}, {"is silent", Reception::Silent}}) {
+        SCOPED_TRACE(what);
+        comeBack(2, {record(2, 400, oneTaskDone)}, "ask");
+        phone().receiver().setReception(reception);
+        tap("GetUserProfile");
+        tap("Allow");
+        EXPECT_TRUE(showing("INGAME_LOADING_PAGE"));
+        // The start-up waits at most 20 s.
+        step(21 * 60);
+        EXPECT_EQ(state(), "MAIN_MENU");
+        EXPECT_EQ(pages(), QStringList{"MAIN_MENU_PAGE"});
+    }
+}
+
 TEST_F(EventEntry, TheHubAsksForLocationWhereItIsNeededAndGoesOnOnceItIsGranted) {
     comeBack(1, {}, "ask");
     openEvents();
