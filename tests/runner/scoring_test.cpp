@@ -2,6 +2,7 @@
 
 #include "runner/rider/runner_player.h"
 #include "runner/scoring/combo_script.h"
+#include "runner/scoring/wheelie.h"
 #include "runner/speed/speedometer.h"
 
 using testing::Contains;
@@ -92,6 +93,30 @@ TEST_F(Ride, FourNearMissesBuyAWheelieOfSevenSeconds) {
     EXPECT_NEAR(runner().worldCamRef.euler.x(), Runner_Player::worldCamPitch, 0.001);
     EXPECT_NEAR(runner().worldCamRef.position.y(), Runner_Player::cameraStart.y(), 0.001);
     EXPECT_NEAR(runner().worldCamRef.position.z(), Runner_Player::cameraStart.z(), 0.001);
+}
+
+TEST_F(Ride, TheWheeliesResetPutsItsButtonAndZoneAtRestAndARestartRunsIt) {
+    start();
+    runner().levelBalancingObj.delayTimeBeforeSpawn = 999;
+    Wheelie& wheelie = *runner().wheelieScriptRef;
+    const auto ride = [&] {
+        runner().wheelieCounter = runner().maxCountForWheelie;
+        tap("OnClickedWheelie");
+        frames(3 * second);
+        ASSERT_EQ(wheelie.WheelieHUDAnim->currentClip(), "Score_text_Anim_1");
+        ASSERT_LT(wheelie.greenObjCurrentWidth(), 120);
+    };
+    // Called while the HUD shows: the end of a run hides it, and showing it again plays "Idle" as well.
+    ride();
+    wheelie.ResetWheelie();
+    EXPECT_EQ(wheelie.WheelieHUDAnim->currentClip(), "Idle");
+    EXPECT_EQ(wheelie.greenObjCurrentWidth(), 136);
+
+    ride();
+    crash();
+    restart();
+    EXPECT_FALSE(runner().wheelieOn);
+    EXPECT_EQ(wheelie.greenObjCurrentWidth(), 136);
 }
 
 TEST(RunnerScore, RoundsAHalfToTheEvenHundredth) {
