@@ -59,6 +59,20 @@ TEST_F(Ride, TiltAndTouchSteerUpToTheRoadsEdge) {
     EXPECT_NEAR(runner().playerObj->GetAccelerationValue(), -0.05, 0.002);
 }
 
+TEST_F(Ride, TouchSteeringEndsWithTheRun) {
+    start();
+    runner().tiltOn = false;
+    run("hold right");
+    frames(second);
+    crash();
+    run("hold off");
+    restart();
+    waitUntil([] { return runner().startGameTimer; }, "the end of the countdown");
+    const float x = bikeX();
+    frames(10);
+    EXPECT_EQ(bikeX(), x);
+}
+
 TEST_F(Ride, AnArrowKeyShavesACarWithATapAndCrossesALaneQuickly) {
     start();
     const auto movedByHolding = [&](int key, int held) {
