@@ -214,6 +214,32 @@ TEST_F(Tasks, TheMapOpensAfterThePermissionPageAndEveryWayOutClosesIt) {
     EXPECT_FALSE(mapIsOpen());
 }
 
+TEST_F(Tasks, TheBellOpensItsTaskFromTheMapAndClosesTheMap) {
+    const struct {
+        int banner;
+        const char* state;
+        QStringList pages;
+    } tasks[] = {
+        {2, "QR_LIST_STATE", {"QR_LIST_PAGE", "MAIN_HUD_PAGE"}},
+        {1, "MAP_LIST_STATE", {"MAP_LIST_PAGE", "MAIN_HUD_PAGE"}},
+        {0, "CELEBRITY_ACTIVITY", {"GAMEPLAY_CONFIRMATION_PAGE"}},
+    };
+    reachHub();
+    for (const auto& [banner, nextState, shown] : tasks) {
+        SCOPED_TRACE(nextState);
+        openMap();
+        tap("OnNotificationClick");
+        waitForPage("BELL_CLICK_PAGE");
+        tap("Bannerclick", banner);
+        step(30);
+        EXPECT_FALSE(mapIsOpen());
+        EXPECT_EQ(state(), nextState);
+        EXPECT_THAT(pages(), testing::UnorderedElementsAreArray(shown));
+        back();
+        waitForPage("CELEBRITY_ACTIVITY_PAGE");
+    }
+}
+
 TEST_F(Tasks, EveryTabLeadsAwayFromEveryTaskScreen) {
     const std::function<void()> screens[] = {
         [this] { openQrList(); }, [this] { openCode(); },         [this] { openCheckins(); },
