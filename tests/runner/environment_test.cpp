@@ -1,4 +1,5 @@
 #include "platform/pref_store.h"
+#include "runner/control/runner_scene_manager.h"
 #include "runner/world/environment/environment_changer.h"
 #include "runner/world/environment/quality_tier.h"
 #include "runner/world/widgets/fill_with_edge.h"
@@ -87,6 +88,19 @@ TEST_F(Environment, ItRainsOnlyOnAHighEndDeviceInTheRainyPresetAndOutsideTunnels
             EXPECT_EQ(changer.rainOn(), rainy);
         }
     }
+}
+
+TEST_F(Environment, ARunnerSceneKnowsItsTierBeforeItsFirstPreset) {
+    launch({"--tier", "high"});
+    step();
+    // As at the first start of the app, when no scene has taken the tier yet.
+    QualityTier::setUp(device(2, 8000, 4000), false);
+    add(R"(RunnerScene {
+            _envChangerObj: EnvironmentChangerScript { _environments: [
+                EnvironmentScript { _skyBoxMat: SkyMaterial {} _enableRain: true } ] } })");
+    step();
+    EXPECT_TRUE(QualityTier::isHighEnd());
+    EXPECT_TRUE(first<Runner_SceneManager>()->envChangerObj->rainOn());
 }
 
 TEST_F(Environment, WidgetsSpinAndFill) {

@@ -8,6 +8,11 @@ class SceneTest : public Journey {
 protected:
     QQuickItem* load(const QByteArray& body) {
         launch();
+        return add(body);
+    }
+
+    /// The same, on top of the app as it is.
+    QQuickItem* add(const QByteArray& body) {
         QQmlComponent blueprint(&driver().app().qml());
         blueprint.setData("import QtQuick\nimport Marlox\nBackdrop {\n" + body + "\n}",
                           QUrl("qrc:/Test.qml"));
