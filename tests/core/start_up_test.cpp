@@ -99,8 +99,11 @@ TEST_F(StartUp, AnnouncementAndUpgradeSkipRegistrationAndShowTheAnnouncement) {
         tap(upgrade ? "OnComingSoonClick" : "OnTouchClick");
         EXPECT_THAT(texts(),
                     Contains("Please stay  tuned for further update. Something VASTRO coming soon!"));
-        EXPECT_THAT(controls(), AllOf(Contains("Playclick"), Not(Contains("OnLB_click"))));
+        EXPECT_THAT(controls(), IsSupersetOf({"Playclick", "OnWinnerlick", "OnLB_click"}));
         EXPECT_THAT(requestLines(), ElementsAre("GET /getDRAVPromo"));
+        tap("OnLB_click");
+        waitUntil([&] { return texts().contains("Today's best rides"); }, "the boards");
+        services().clearLog();
     }
 }
 
