@@ -49,8 +49,12 @@ void CNoInternetPage::OnGameUpdate(float /*dt*/) {
         triggeranim = false;
         PlayExitAnimation();
     }
-    if (Input::backPressed() && m_GameFSM->currentKey() != CGameState::SIGN_UP_STATE)
+    if (Input::backPressed() && m_UIManager->backKeyHolder() == this)
         m_UIManager->TogglePage(EXIT_PAGE);
+}
+
+bool CNoInternetPage::holdsBackKey() const {
+    return Active && m_GameFSM->currentKey() != CGameState::SIGN_UP_STATE;
 }
 
 void CNoInternetPage::ExitAnimationOver() {

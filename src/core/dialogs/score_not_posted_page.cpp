@@ -6,7 +6,7 @@
 
 void CScorenotpostedUIPage::OnGameUpdate(float dt) {
     UIPage::OnGameUpdate(dt);
-    if (Active && Input::backPressed())
+    if (Input::backPressed() && m_UIManager->backKeyHolder() == this)
         PlayExitAnimation();
 }
 
