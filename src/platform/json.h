@@ -6,6 +6,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -110,12 +111,30 @@ QByteArray write(const T& record) {
 }
 
 template <class T>
-std::optional<T> read(const QByteArray& text) {
-    const std::optional<Value> value = parse(text);
+std::optional<T> readValue(const Value& value) {
     T record{};
-    if (!value || !fromValue(*value, record))
+    if (!fromValue(value, record))
         return std::nullopt;
     return record;
+}
+
+template <class T>
+std::optional<T> read(const QByteArray& text) {
+    const std::optional<Value> value = parse(text);
+    return value ? readValue<T>(*value) : std::nullopt;
+}
+
+/// Whether the value is an object with at least one of the record's keys. Any other object maps onto every
+/// record, as one with all its fields at their defaults.
+template <class T>
+bool holdsKeyOf(const Value& value) {
+    if constexpr (detail::Shared<T>) {
+        return holdsKeyOf<typename T::element_type>(value);
+    } else {
+        static const std::vector<std::string> keys = detail::splitKeys(T::jsonKeys);
+        return value.is_object() &&
+               std::ranges::any_of(keys, [&](const std::string& key) { return value.contains(key); });
+    }
 }
 
 } // namespace Json

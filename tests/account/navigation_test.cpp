@@ -126,6 +126,68 @@ TEST_F(Navigation, TheMenuAndItsSubMenuForgetTheirTabOnceTheyHaveOpened) {
     EXPECT_THAT(pages(), IsSupersetOf({"INFORMATION_PAGE", "INFORMATION_SUB_PAGE"}));
 }
 
+TEST_F(Navigation, OneBackPressOverAnOverlayDoesOneThingInEveryState) {
+    openHub();
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        bool hasMenu;
+    } screens[] = {
+        {"the hub", [&] { press("OnHomeClick"); }, true},
+        {"the profile", [&] { press("OnProfileClick"); }, true},
+        {"the board", [&] { press("OnLeaderBoardClick"); }, true},
+        {"help", [&] { press("OnHelpClick"); }, false},
+        {"legal", [&] { press("OnLegalClick"); }, false},
+        {"the QR list", [&] { fsm().ChangeToQRliststate(); }, false},
+        {"the check-in list", [&] { fsm().ChangeToMapliststate(); }, false},
+        {"the game selection", [&] { fsm().ChangeToGameselection(); }, false},
+    };
+    // Besides the screen, what the press leaves open: the overlay goes, or the dialog asks whether to quit.
+    const struct {
+        const char* open;
+        QStringList left;
+        bool fromMenu = false;
+    } overlays[] = {
+        {"OnNotificationClick", {}},
+        {"OnInformationClick", {}},
+        {"NO_INTERNET_PAGE", {"NO_INTERNET_PAGE", "EXIT_PAGE"}},
+        {"OnSettingClick", {}, true},
+        {"OnSettingClick OnInformationClick", {"INFORMATION_PAGE"}, true},
+        {"OnSettingClick OnTermsAndCondClick", {"INFORMATION_PAGE"}, true},
+        {"OnSettingClick OnPrizeClick", {}, true},
+        {"OnSettingClick OnHelpClick", {}, true},
+        {"OnSettingClick OnLegalClick", {}, true},
+        {"OnSettingClick OnLegalClick OnNotificationClick", {"INFORMATION_LEGAL_PAGE"}, true},
+    };
+    for (const auto& screen : screens) {
+        for (const auto& overlay : overlays) {
+            if (overlay.fromMenu && !screen.hasMenu)
+                continue;
+            SCOPED_TRACE(std::string(screen.name) + ": " + overlay.open);
+            fsm().ChangeToCelebrityActivity();
+            rest();
+            screen.enter();
+            rest();
+            const QString key = state();
+            const QStringList beneath = pages();
+            for (const QString& step : QString(overlay.open).split(' '))
+                step.endsWith("_PAGE") ? void(run("show " + step)) : press(step);
+            rest();
+            press("back");
+            EXPECT_EQ(state(), key);
+            EXPECT_THAT(pages(), UnorderedElementsAreArray(beneath + overlay.left));
+            for (const auto page : {UIPage::EXIT_PAGE, UIPage::NO_INTERNET_PAGE, UIPage::INFORMATION_PAGE,
+                                    UIPage::INFORMATION_LEGAL_PAGE})
+                UIManager::S_UIManager->HidePage(page);
+        }
+    }
+
+    // The notice leads to the hub, which does not ask whether to quit as well.
+    run("show SCORE_NOT_POSTED_PAGE");
+    press("back");
+    expectHub();
+}
+
 TEST_F(Navigation, BackFromHelpReturnsToItsTabWithTheSubPageOpen) {
     openHub();
     for (const auto& [tab, origin] : {std::pair{"OnHomeClick", "CELEBRITY_ACTIVITY"},

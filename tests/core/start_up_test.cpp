@@ -99,8 +99,11 @@ TEST_F(StartUp, AnnouncementAndUpgradeSkipRegistrationAndShowTheAnnouncement) {
         tap(upgrade ? "OnComingSoonClick" : "OnTouchClick");
         EXPECT_THAT(texts(),
                     Contains("Please stay  tuned for further update. Something VASTRO coming soon!"));
-        EXPECT_THAT(controls(), AllOf(Contains("Playclick"), Not(Contains("OnLB_click"))));
+        EXPECT_THAT(controls(), IsSupersetOf({"Playclick", "OnWinnerlick", "OnLB_click"}));
         EXPECT_THAT(requestLines(), ElementsAre("GET /getDRAVPromo"));
+        tap("OnLB_click");
+        waitUntil([&] { return texts().contains("Today's best rides"); }, "the boards");
+        services().clearLog();
     }
 }
 
@@ -129,7 +132,7 @@ TEST_F(StartUp, OutsideTheRegionThereIsOnlyTheRun) {
 
 TEST_F(StartUp, OnlyAnotherGameIdWipesThePreferences) {
     reachLobby();
-    services().failOnce("/getDRAVPromo", Fault::body(R"({"unknown":1})"));
+    services().failOnce("/getDRAVPromo", Fault::body(R"({"m_AdEnable":0})"));
     leaveSplash();
     EXPECT_EQ(state(), "TOUCH_TO_START_STATE");
     EXPECT_EQ(services().last().line(), eventProfile);
@@ -162,12 +165,67 @@ TEST_F(StartUp, TheLoadingStateWorksASecondTime) {
 TEST_F(StartUp, WithoutAConfigurationTheDialogOnlyLeadsOutAndNothingIsLost) {
     reachLobby();
     for (const Fault& fault : {Fault::refused(), Fault::cutOff(), Fault::garbage(), Fault::body(""),
-                               Fault::body(R"({"m_gameID":7})"), Fault::body(QByteArray(100000, '['))}) {
+                               Fault::body(R"({"m_gameID":7})"), Fault::body(R"({"error":"busy"})"),
+                               Fault::body(QByteArray(100000, '['))}) {
         services().failOnce("/getDRAVPromo", fault);
         leaveSplash();
         EXPECT_THAT(pages(), UnorderedElementsAre("LOADING_PAGE", "NO_INTERNET_PAGE"));
         EXPECT_EQ(PrefStore::GetString("PlayerID"), player);
         EXPECT_TRUE(run("tap OnBackClick")["quit"].toBool());
+    }
+}
+
+TEST_F(StartUp, AnAnswerWithNoneOfTheRecordsKeysFailsTheRequest) {
+    const Fault busy = Fault::body(R"({"error":"busy"})");
+    const auto noInternet = [] { return showing("NO_INTERNET_PAGE"); };
+    reachLobby();
+    const struct {
+        const char* what;
+        std::function<void()> road;
+        std::function<bool()> failed;
+    } cases[] = {
+        {"the winner board at the start",
+         [&] {
+             services().failOnce("/getTournamentLeaderboard", busy);
+             leaveSplash();
+         },
+         noInternet},
+        {"the event profile",
+         [&] {
+             services().failOnce("GET /savePlayerProfile", busy);
+             leaveSplash();
+         },
+         noInternet},
+        {"the daily board",
+         [&] {
+             reachLobby();
+             services().failOnce("/getDailyLeaderboardPosition", busy);
+             tap("OnLB_click");
+         },
+         noInternet},
+        {"the winner board in the lobby, which is asked for again",
+         [&] {
+             reachLobby();
+             CNetworkManager::NetworkManager->tournamentLeaderboardData = {};
+             services().clearLog();
+             services().failOnce("/getTournamentLeaderboard", busy);
+             tap("OnWinnerlick");
+         },
+         [&] { return services().count("/getTournamentLeaderboard") == 2; }},
+        {"the celebrity programme",
+         [&] {
+             services().setProfile(player, {{"Name", "Asha"}, {"FavID", "3"}});
+             reachLobby({"--location", "granted"});
+             PrefStore::SetInt("firsttimelogin", 1);
+             services().failOnce("/getDRAVCelebrity1", busy);
+             tap("GetUserProfile");
+         },
+         noInternet},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.road();
+        waitUntil(each.failed, "the failure");
     }
 }
 

@@ -40,6 +40,24 @@ protected:
     }
 };
 
+TEST_F(GameOver, AnAnswerThatIsNoProfileLeavesTheStoredNameAndBestAlone) {
+    reachLobby();
+    const QJsonObject stored{{"Name", "Asha Rao"}, {"HighestScore", "50000"}, {"HighestRank", "0"}};
+    services().setProfile("9876543210", stored, "100");
+    services().failOnce("GET /savePlayerProfile", Fault::body(R"({"error":"busy"})"));
+    launch();
+    waitForPage("NO_INTERNET_PAGE");
+    tap("OnBackClick");
+    waitForState("TOUCH_TO_START_STATE");
+    tap("OnTouchClick");
+    play();
+    crashWith(10.53F);
+    waitUntil([&] { return PrefStore::GetLong("LAST_SCORE") == -1; }, "the profile save");
+    EXPECT_THAT(posted(master), IsEmpty());
+    EXPECT_THAT(posted(daily), ElementsAre(1053));
+    EXPECT_EQ(services().profile("9876543210", "100"), stored);
+}
+
 TEST_F(GameOver, ANewBestOpensThePanelOnceItIsPostedAndALesserScoreAtOnce) {
     reachLobby();
     services().fail(master, Fault::hold());

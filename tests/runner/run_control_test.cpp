@@ -3,6 +3,7 @@
 #include "core/fsm/game_fsm.h"
 #include "core/scenes/scene_loader.h"
 #include "runner/game_over/game_over_page.h"
+#include "runner/legacy/game_balancing.h"
 #include "runner/rider/runner_player.h"
 #include "runner/sound/sound_script.h"
 
@@ -165,6 +166,36 @@ TEST_F(Ride, TheLobbysRunnerRestsWhileAGameSceneIsLoaded) {
     frames(second);
     EXPECT_FALSE(SharedRunState::playerCollided);
     EXPECT_NEAR(clock(), 44, 0.1);
+}
+
+TEST_F(Ride, TheLegacyTuningOutlastsTheWakeOfEitherController) {
+    start({"--play-mode", "legacy"});
+    GameBalancing& ladder = *runner().gameBalancingSCriptRef;
+    ladder.DebugGameBalancing(1);
+    ladder.DebugGameBalancing(14);
+    crash();
+    const auto tuning = [] {
+        return std::tuple{SharedRunState::leftRightMovementSpeed, SharedRunState::internalMaxSpeed,
+                          SharedRunState::trafficSpawnTime};
+    };
+    const auto tuned = std::tuple{125, 65.0F, 2.5F};
+    ASSERT_EQ(tuning(), tuned);
+
+    tap("handleHomeScreen");
+    CGameFSM::curGameSceneToLoad = SceneName::Runner;
+    CGameFSM::S_FSM->TransitionTo(CGameState::CELEBRITY_GAME_ACTIVITY);
+    logicScript::loadTurbexScene();
+    waitUntil([&] { return controls().contains("OnPlayButtonClick"); }, "the start panel");
+    EXPECT_EQ(tuning(), tuned);
+    tap("OnPlayButtonClick");
+    back();
+    frames(3);
+    EXPECT_EQ(tuning(), tuned);
+
+    CGameFSM::S_FSM->ChangeToMainmenuState();
+    play();
+    frames(6 * second);
+    EXPECT_FLOAT_EQ(runner().speed, 65);
 }
 
 TEST_F(Ride, LeavingBeforeAGameTasksRunTakesTheCoverAwayAgain) {

@@ -84,7 +84,8 @@ Routine CNetworkManager::UpdateDRAVReward(int rid) {
     const auto reply = co_await EventRequest(get(Endpoint::updateDRAVReward.with("urd", rid)), failure);
     if (!reply)
         co_return;
-    const auto answer = readReply<CResponseData>(*reply);
+    // An answer with neither text is still the service's answer to the claim.
+    const auto answer = Json::read<CResponseData>(reply->body);
     if (!answer) {
         EventRequest::fail(failure);
         co_return;

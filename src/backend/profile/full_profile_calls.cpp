@@ -10,14 +10,6 @@
 
 namespace {
 
-/// Any JSON object maps onto the record; taking an error object for an empty profile would wipe the real one.
-std::optional<CUserProfile> profileIn(const HttpReply& reply) {
-    const std::optional<Json::Value> value = Json::parse(reply.body);
-    const bool isProfile =
-        value && (value->contains("Name") || value->contains("FavID") || value->contains("m_celebrityData"));
-    return isProfile ? readReply<CUserProfile>(reply) : std::nullopt;
-}
-
 /// What the user has entered on this device is newer than anything stored. The older edit page has keys of
 /// its own.
 void applyEnteredDetails(CUserProfile& profile) {
@@ -56,7 +48,7 @@ Routine CNetworkManager::GetUserProfile(QString pid) {
         co_return;
 
     CUserProfile& profile = *m_GameFSM->m_userprofile;
-    if (std::optional<CUserProfile> stored = profileIn(*reply)) {
+    if (std::optional<CUserProfile> stored = readReply<CUserProfile>(*reply)) {
         // Away from the lobby the request comes from a profile form, where a favourite may have been chosen.
         if (m_GameFSM->currentKey() != CGameState::MAIN_MENU && profile.hasFavourite())
             stored->FavID = profile.FavID;

@@ -54,8 +54,12 @@ void CNoInternetPage::OnGameUpdate(float /*dt*/) {
 }
 
 void CNoInternetPage::ForDeviceback() {
-    if (Input::backPressed())
+    if (Input::backPressed() && m_UIManager->backKeyHolder() == this)
         m_UIManager->TogglePage(EXIT_PAGE);
+}
+
+bool CNoInternetPage::holdsBackKey() const {
+    return Active && m_GameFSM->currentKey() != CGameState::SIGN_UP_STATE;
 }
 
 void CNoInternetPage::ExitAnimationOver() {

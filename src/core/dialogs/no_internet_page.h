@@ -23,6 +23,8 @@ public:
 
     void Init() override;
     void ExitAnimationOver() override;
+    /// Except in the sign-up, whose own back rule is the only one there.
+    bool holdsBackKey() const override;
 
     /// What the retry fetches in the lobby.
     Board lbtype = DailyBoard;

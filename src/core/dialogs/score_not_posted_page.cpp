@@ -10,7 +10,7 @@ void CScorenotpostedUIPage::OnGameUpdate(float dt) {
 }
 
 void CScorenotpostedUIPage::ForDeviceback() {
-    if (Active && Input::backPressed())
+    if (Input::backPressed() && m_UIManager->backKeyHolder() == this)
         PlayExitAnimation();
 }
 

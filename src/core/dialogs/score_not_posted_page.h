@@ -11,6 +11,7 @@ public:
     Q_INVOKABLE void Onok_click() { PlayExitAnimation(); }
 
     void ExitAnimationOver() override;
+    bool holdsBackKey() const override { return Active; }
 
 protected:
     void OnGameUpdate(float dt) override;

@@ -1,7 +1,6 @@
 #include "core/fsm/game_state.h"
 
 #include "core/fsm/game_fsm.h"
-#include "core/information/overlay_page.h"
 #include "core/shell/ui_manager.h"
 #include "engine/input.h"
 
@@ -17,7 +16,7 @@ void CGameState::Init(CGameFSM* fsm, StateEvents key) {
 }
 
 void CGameState::GameUpdate(float /*dt*/) {
-    if (Input::backPressed() && !OverlayPage::holdsBackKey())
+    if (Input::backPressed() && !m_UIManager->backKeyHolder())
         OnBackKey();
 }
 

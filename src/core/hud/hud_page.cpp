@@ -90,9 +90,13 @@ void CMainHUDUIPage::OnInformationClose() {
     m_SettingObject->setVisible(!m_backobject->isVisible());
 }
 
+bool CMainHUDUIPage::holdsBackKey() const {
+    return m_InformationObject->isVisible();
+}
+
 void CMainHUDUIPage::OnGameUpdate(float dt) {
     UIPage::OnGameUpdate(dt);
-    if (Input::backPressed() && m_InformationObject->isVisible())
+    if (Input::backPressed() && m_UIManager->backKeyHolder() == this)
         OnInformationClose();
 }
 

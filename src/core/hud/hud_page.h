@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE void OnLegalClick();
     Q_INVOKABLE void OnBackclick();
 
+    /// While its information panel is open.
+    bool holdsBackKey() const override;
+
 protected:
     void OnGameUpdate(float dt) override;
 

@@ -3,6 +3,7 @@
 #include "core/fsm/game_fsm.h"
 #include "core/hud/hud_page.h"
 #include "core/shell/ui_manager.h"
+#include "engine/input.h"
 #include "engine/widgets/scrolling.h"
 
 bool DocumentPage::closeOverlays() {
@@ -52,6 +53,12 @@ void DocumentPage::OnBackClick() {
     else if (previous == CGameState::LEADERBOARD_STATE)
         returnTo(&CMainHUDUIPage::OnLeaderBoardClick, ExitLeaderboard);
     m_UIManager->ShowPage(INFORMATION_SUB_PAGE);
+}
+
+void DocumentPage::OnGameUpdate(float dt) {
+    ExitCodePage::OnGameUpdate(dt);
+    if (Input::backPressed() && m_UIManager->backKeyHolder() == this && !ExitAnimationPlaying)
+        OnCloseClick();
 }
 
 void DocumentPage::ExitAnimationOver() {

@@ -31,6 +31,11 @@ public:
     void Init() override;
     void DeInit() override;
     void ExitAnimationOver() override;
+    /// As an overlay, like the menu's other pages.
+    bool holdsBackKey() const override { return Active && overlay(); }
+
+protected:
+    void OnGameUpdate(float dt) override;
 
 private:
     void leaveByTab(ExitCode tab);

@@ -16,7 +16,7 @@ void DocumentState::OnExit() {
 void DocumentState::OnBackKey() {
     if (m_UIManager->isShowingPage(UIPage::INFORMATION_PAGE))
         m_UIManager->GetPagebyID<CInformationPage>(UIPage::INFORMATION_PAGE)->OnBackClick();
-    else if (!m_UIManager->isShowingPage(UIPage::INFORMATION_SUB_PAGE) && !DocumentPage::closeOverlays())
+    else if (!m_UIManager->isShowingPage(UIPage::INFORMATION_SUB_PAGE))
         m_UIManager->GetPagebyID<DocumentPage>(page_)->OnBackClick();
 }
 

@@ -1,16 +1,7 @@
 #include "core/information/overlay_page.h"
 
-#include "core/hud/hud_page.h"
 #include "core/shell/ui_manager.h"
 #include "engine/input.h"
-
-bool OverlayPage::holdsBackKey() {
-    const auto isOpenOverlay = [](const UIPage* page) {
-        return page->Active && qobject_cast<const OverlayPage*>(page);
-    };
-    return std::ranges::any_of(UIManager::S_UIManager->m_lstOfPages, isOpenOverlay) ||
-           CMainHUDUIPage::get().m_InformationObject->isVisible();
-}
 
 void OverlayPage::Init() {
     UIPage::Init();
@@ -24,7 +15,7 @@ void OverlayPage::OnBackClick() {
 
 void OverlayPage::OnGameUpdate(float dt) {
     UIPage::OnGameUpdate(dt);
-    if (Input::backPressed())
+    if (Input::backPressed() && m_UIManager->backKeyHolder() == this)
         OnBackClick();
 }
 

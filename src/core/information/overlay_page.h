@@ -8,10 +8,8 @@ class OverlayPage : public UIPage {
     QML_ANONYMOUS
 
 public:
-    /// While an overlay is open, the screen beneath it must not answer the back key too.
-    static bool holdsBackKey();
-
     Q_INVOKABLE virtual void OnBackClick();
+    bool holdsBackKey() const override { return Active; }
 
     void Init() override;
     void ExitAnimationOver() override;

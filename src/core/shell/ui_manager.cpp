@@ -30,6 +30,22 @@ bool UIManager::isShowingAny(std::initializer_list<UIPage::EUIPageId> ids) const
     return std::ranges::any_of(ids, [this](UIPage::EUIPageId id) { return isShowingPage(id); });
 }
 
+UIPage* UIManager::backKeyHolder() const {
+    // The list is in drawing order, except where a page has been restacked among its siblings.
+    const auto drawnAbove = [this](const UIPage* page, const UIPage* other) {
+        if (page->parentItem() != other->parentItem())
+            return m_lstOfPages.indexOf(page) > m_lstOfPages.indexOf(other);
+        const QList<QQuickItem*> siblings = page->parentItem()->childItems();
+        return siblings.indexOf(page) > siblings.indexOf(other);
+    };
+    UIPage* holder = nullptr;
+    for (UIPage* page : m_lstOfPages) {
+        if (page->holdsBackKey() && (!holder || drawnAbove(page, holder)))
+            holder = page;
+    }
+    return holder;
+}
+
 void UIManager::ShowPage(UIPage::EUIPageId id) {
     Log::line("show a_pageid " + enumName(id));
     if (UIPage* page = GetPagebyID(id); page && !page->Active)

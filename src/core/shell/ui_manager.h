@@ -22,6 +22,9 @@ public:
     void HideAllpages();
     bool isShowingPage(UIPage::EUIPageId id) const;
     bool isShowingAny(std::initializer_list<UIPage::EUIPageId> ids) const;
+    /// The topmost page that holds the back key, or null when the screen state answers it: one press, one
+    /// effect.
+    UIPage* backKeyHolder() const;
 
     UIPage* GetPagebyID(UIPage::EUIPageId id) const;
     UIPage* GetPageByEnum(UIPage::EUIPageId id) const { return GetPagebyID(id); }

@@ -97,6 +97,9 @@ public:
     virtual void EntryAnimationOver() { OnStart(); }
     virtual void ExitAnimationOver() { OnStop(); }
     virtual void DownloadingComplete();
+    /// Whether the page answers the back key itself while it is shown. Of such pages only the topmost
+    /// does, and the screen state beneath answers not at all (UIManager::backKeyHolder).
+    virtual bool holdsBackKey() const { return false; }
 
     bool Active = false;
     bool EntryAnimationPlaying = false;

@@ -125,7 +125,7 @@ void activityFeedbackScript::ExitAnimationOver() {
 
 void activityFeedbackScript::OnGameUpdate(float dt) {
     UIPage::OnGameUpdate(dt);
-    if (Active && gameResult_ && Input::backPressed())
+    if (Input::backPressed() && m_UIManager->backKeyHolder() == this)
         OnOkClick();
 }
 

@@ -37,6 +37,8 @@ public:
     void Init() override;
     void PlayEntryAnimation() override;
     void ExitAnimationOver() override;
+    /// A game's result answers the back key itself; the other two leave it to the screen beneath.
+    bool holdsBackKey() const override { return Active && gameResult_; }
 
     QString rewardtext;
 

@@ -10,8 +10,11 @@
 #include "runner/speed/touch_controller.h"
 
 Runner_SceneManager::Runner_SceneManager() {
-    if (!lobbyRunner_)
-        lobbyRunner_ = this;
+    if (lobbyRunner_)
+        return;
+    // The main scene's controller is the first of an app: for the shared fields this is the process's start.
+    lobbyRunner_ = this;
+    resetAllState();
 }
 
 Runner_SceneManager::~Runner_SceneManager() {
@@ -30,7 +33,7 @@ void Runner_SceneManager::becomeLive() {
     Runner_Player::get = playerObj;
     CGameFSM::S_FSM->m_RunnerSceneManager = this;
     CGameFSM::S_FSM->gameover = gameOverPanel;
-    resetAllState();
+    resetRunState();
     staticGodMode = GodModeEnabled;
 }
 

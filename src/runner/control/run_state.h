@@ -25,7 +25,8 @@ struct SharedRunState {
     static inline float trafficSpawnTime = 4;
 
 protected:
+    /// What each run starts from: at the wake of a controller and before every restart.
     static void resetRunState();
-    /// Also what outlasts a run.
+    /// Everything, as when the process starts; the tuning of the legacy mode outlasts every later wake.
     static void resetAllState();
 };

@@ -62,7 +62,6 @@ void CMainMenuEventUIPage::showEvent() {
     m_event_description->setText(announcing ? announcementText : inRegion ? eventText : outsideRegionText);
     discriptiontext->setVisible(announcing);
     buttglow->setVisible(!announcing);
-    LBbutt->setVisible(!announcing);
     regionButtons->setVisible(inRegion);
 }
 
