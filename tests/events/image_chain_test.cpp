@@ -18,6 +18,7 @@ constexpr const char* pictures = "/media/";
 class ImageChain : public EventJourney {
 protected:
     static CCelebrityManager& store() { return *CGameFSM::S_FSM->m_CelebrityManager; }
+    static CNetworkManager& client() { return *CNetworkManager::NetworkManager; }
 
     QJsonObject cacheFile(const QString& name) const {
         QFile file(dataPath(name));
@@ -38,6 +39,19 @@ protected:
         for (const LoggedRequest& request : services().requests(pictures))
             names += request.path().section('/', -1);
         return names;
+    }
+
+    /// Reaches the hub; then its celebrity and one of its tasks that is not a game and has a picture.
+    std::pair<CelebrityPtr, TaskPtr> reachHubTaskWithPicture() {
+        reachHub();
+        const CelebrityPtr celebrity = store().CurrentSelectedCelebrity;
+        if (!celebrity)
+            return {};
+        const auto found =
+            std::ranges::find_if(celebrity->m_celebrityActiveTaskList, [](const TaskPtr& task) {
+                return task->taskScore == 0 && !task->taskIcon.isEmpty();
+            });
+        return {celebrity, found == celebrity->m_celebrityActiveTaskList.end() ? nullptr : *found};
     }
 
 private:
@@ -106,26 +120,22 @@ TEST_F(ImageChain, AFailedDownloadStopsItAndAReloadTakesOverFromOneInFlight) {
 
 // Each walk is held at a picture of the stage that it hands over to, to see the cover at that moment.
 TEST_F(ImageChain, SideWalksHandOverWithTheirCoverAndALoneVideoIconRejoinsTheChain) {
-    reachHub();
-    CNetworkManager& client = *CNetworkManager::NetworkManager;
-    const CelebrityPtr celebrity = store().CurrentSelectedCelebrity;
-    ASSERT_TRUE(celebrity);
-    const auto task = std::ranges::find_if(celebrity->m_celebrityActiveTaskList, [](const TaskPtr& task) {
-        return task->taskScore == 0 && !task->taskIcon.isEmpty();
-    });
-    ASSERT_NE(task, celebrity->m_celebrityActiveTaskList.end());
+    CelebrityPtr celebrity;
+    TaskPtr task;
+    std::tie(celebrity, task) = reachHubTaskWithPicture();
+    ASSERT_TRUE(celebrity && task);
 
     services().failOnce(refetch(celebrity->celebrityIconURL, celebrity->celebrityIcon), Fault::hold());
     UIManager::S_UIManager->ShowPage(UIPage::INGAME_LOADING_PAGE);
-    client.GetCelebrityBanner(celebrity->celebrityID);
+    client().GetCelebrityBanner(celebrity->celebrityID);
     waitUntil([this] { return services().held() == 1; }, "the held icon");
     EXPECT_FALSE(showing("INGAME_LOADING_PAGE")) << "the banners are in";
     services().release();
     waitUntil([&] { return !celebrity->celebrityIcon.isNull(); }, "the icon");
 
-    refetch((*task)->taskIcon, (*task)->TextureTaskIcon);
+    refetch(task->taskIcon, task->TextureTaskIcon);
     services().failOnce(refetch(celebrity->celebrityBGURL, celebrity->celebrityBGSprite), Fault::hold());
-    client.getAllCelebrityTaskIcon();
+    client().getAllCelebrityTaskIcon();
     waitUntil([this] { return services().held() == 1; }, "the held background");
     EXPECT_TRUE(showing("INGAME_LOADING_PAGE")) << "a task picture was downloaded";
     services().release();
@@ -135,7 +145,7 @@ TEST_F(ImageChain, SideWalksHandOverWithTheirCoverAndALoneVideoIconRejoinsTheCha
     const QString target = refetch(group->celebrityIconURL.first().celebrityIconURL, group->m_textureIcon);
     celebrity->celebrityBGSprite = QImage();
     services().clearLog();
-    client.StartRoutine(client.GetCelebrityVideoTextureIcon(group));
+    client().StartRoutine(client().GetCelebrityVideoTextureIcon(group));
     waitUntil([&] { return !group->m_textureIcon.isNull(); }, "the video icon");
     EXPECT_EQ(services().count(target), 1);
     EXPECT_EQ(cacheFile("CelebrityVideo_" + QString::number(group->ID))["url"].toString(),
@@ -145,15 +155,11 @@ TEST_F(ImageChain, SideWalksHandOverWithTheirCoverAndALoneVideoIconRejoinsTheCha
 }
 
 TEST_F(ImageChain, EachPictureRoutineFillsItsRecordAndItsOwnFile) {
-    reachHub();
-    CNetworkManager& client = *CNetworkManager::NetworkManager;
-    const CelebrityPtr celebrity = store().CurrentSelectedCelebrity;
-    ASSERT_TRUE(celebrity);
-    const auto found = std::ranges::find_if(celebrity->m_celebrityActiveTaskList, [](const TaskPtr& task) {
-        return task->taskScore == 0 && !task->taskIcon.isEmpty();
-    });
-    ASSERT_NE(found, celebrity->m_celebrityActiveTaskList.end());
-    CTask& task = **found;
+    CelebrityPtr celebrity;
+    TaskPtr found;
+    std::tie(celebrity, found) = reachHubTaskWithPicture();
+    ASSERT_TRUE(celebrity && found);
+    CTask& task = *found;
     const int cid = celebrity->celebrityID;
     const QString ids = QString::number(cid) + "_" + QString::number(task.taskID);
 
@@ -165,11 +171,11 @@ TEST_F(ImageChain, EachPictureRoutineFillsItsRecordAndItsOwnFile) {
     };
     const Case cases[] = {
         {"CelebrityReward_" + QString::number(cid), celebrity->celebrityReward.rewardIconURL,
-         celebrity->celebrityRewardSprite, [&] { return client.GetCelebrityRewardTexture(cid); }},
+         celebrity->celebrityRewardSprite, [&] { return client().GetCelebrityRewardTexture(cid); }},
         {"TaskIcon_" + ids, task.taskIcon, task.TextureTaskIcon,
-         [&] { return client.GetLiveTaskTextureIcon(cid, task.taskID); }},
+         [&] { return client().GetLiveTaskTextureIcon(cid, task.taskID); }},
         {"CelTaskTexture_" + ids, task.taskIcon, task.TextureTaskIcon,
-         [&] { return client.GetCelebrityTaskTexture(cid, task.taskID); }},
+         [&] { return client().GetCelebrityTaskTexture(cid, task.taskID); }},
     };
     for (const Case& picture : cases) {
         SCOPED_TRACE(picture.file.toStdString());
@@ -177,7 +183,7 @@ TEST_F(ImageChain, EachPictureRoutineFillsItsRecordAndItsOwnFile) {
         const QString original = picture.link;
         const QString target = refetch(picture.link, picture.field);
         services().clearLog();
-        client.StartRoutine(picture.start());
+        client().StartRoutine(picture.start());
         waitUntil([&] { return !picture.field.isNull(); }, "the picture");
         EXPECT_EQ(services().count(target), 1);
         EXPECT_EQ(cacheFile(picture.file)["url"].toString(), picture.link);
