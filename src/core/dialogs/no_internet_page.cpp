@@ -49,8 +49,7 @@ void CNoInternetPage::OnGameUpdate(float /*dt*/) {
         triggeranim = false;
         PlayExitAnimation();
     }
-    if (m_GameFSM->currentKey() != CGameState::SIGN_UP_STATE)
-        ForDeviceback();
+    ForDeviceback();
 }
 
 void CNoInternetPage::ForDeviceback() {
